@@ -1,0 +1,70 @@
+#ifndef ZP_CORE_APP_STATE_H_
+#define ZP_CORE_APP_STATE_H_
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/colour_settings.h"
+#include "core/draw.h"
+
+namespace zp {
+
+constexpr int kUnmarked = 1;  // single border in the number field
+constexpr int kMarked = 2;    // double border
+
+// The process-wide state, created once by main and passed by reference to
+// every engine and window.
+struct AppState {
+  AppState();
+
+  // Draw k occupies words 6k..6k+5; the first draw whose w0 is 0 ends it.
+  std::vector<std::uint16_t> DrawStore;
+
+  // The applied evaluation range, as positions and split.
+  int StartPosition = kFirstRangePosition;
+  int EndPosition = kFirstRangePosition;
+  int StartWeek = 1;
+  int StartYearCode = kLowestYearCode;
+  int EndWeek = 1;
+  int EndYearCode = kLowestYearCode;
+  // The positions the range dialog's scroll bars hold; ApplyEvaluationRange
+  // takes the range from here.
+  int RangeDialogStart = kFirstRangePosition;
+  int RangeDialogEnd = kFirstRangePosition;
+  // [two-digit year][week 0..53]: true inside the range.
+  std::array<std::array<bool, 54>, 100> RangeFlagTable{};
+
+  int NumberRangeMax = kHighestNumber;
+
+  // Mark state of Zahl(1..49): kUnmarked or kMarked; index 0 unused.
+  std::array<std::uint8_t, 50> MarkState{};
+  NumberMask MarkedMask{};
+  NumberMask SavedMarkedMask{};
+  int MarkedCount = 0;
+  // MarkedNumbers[1..MarkedCount], ascending; index 0 unused.
+  std::array<int, 50> MarkedNumbers{};
+
+  HitCounts HitClassCounts{};      // filled by ScoreDraws
+  HitCounts MaskHitClassCounts{};  // filled by ScoreDrawsWithMask
+  // Scratch counters of the statistics, elements 0..100.
+  std::array<int, 101> ResultCounts{};
+
+  bool FileModified = false;
+  bool EvaluationActive = false;
+  bool StoreIsNew = true;
+
+  std::string FileName = "OHNENAME.ZP6";  // kept trimmed; shown padded to 12
+  std::string FilePath;                   // directory incl. trailing "/"
+  std::string HelpTopic = "Inhalt";
+  int LastDrawIndex = -1;
+
+  std::string ClipboardText;
+  ColourSettings Colours;
+  std::string PrintDestination = "LPT1";
+};
+
+}  // namespace zp
+
+#endif  // ZP_CORE_APP_STATE_H_

@@ -1,0 +1,77 @@
+#ifndef ZP_CORE_DRAW_STORE_H_
+#define ZP_CORE_DRAW_STORE_H_
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/app_state.h"
+#include "core/engine_host.h"
+
+namespace zp {
+
+inline constexpr std::string_view kStoreFullMessage =
+    "Die Lottodatei ist voll (höchstens 10000 Ziehungen).";
+
+// Builds the lookup tables, empties the store and resets the range flags to
+// "every week" as at start-up.
+void BuildLookupTables(AppState& state);
+
+void ClearDrawStore(AppState& state);
+// Word index of the end record; 0 when the store is empty.
+int DrawStoreEnd(const AppState& state);
+int DrawCount(const AppState& state);
+
+// w0..w4 of a draw.
+std::array<std::uint16_t, 5> EncodeDraw(int week, int year_code,
+                                        const Row& numbers, int zusatzzahl);
+// Writes a draw at a word index (a year below 50 gets +100). False, and
+// nothing written, when the index lies beyond the store's capacity.
+bool StoreDraw(AppState& state, int week, int year, const Row& numbers,
+               int zusatzzahl, int word_index);
+DecodedDraw DecodeDraw(const std::uint16_t* words);
+inline DecodedDraw DecodeDrawAt(const AppState& state, int word_index) {
+  return DecodeDraw(&state.DrawStore[word_index]);
+}
+
+// Nonzero when n (1..49) is in the mask; 0 for any n outside 1..49.
+int MaskContains(int n, const NumberMask& mask);
+void AddToMask(NumberMask& mask, int n);
+void RemoveFromMask(NumberMask& mask, int n);
+NumberMask MaskOf(const Row& numbers);
+
+void ClearMarkedMask(AppState& state);
+void AddToMask(AppState& state, int n);
+void RemoveFromMask(AppState& state, int n);
+void SaveMarkedMask(AppState& state);
+void RestoreMarkedMask(AppState& state);
+
+// MarkedMask, MarkedCount and MarkedNumbers from the mark states.
+void ReadNumberField(AppState& state);
+void MarkNumber(AppState& state, int n);
+void UnmarkNumber(AppState& state, int n);
+bool IsMarked(const AppState& state, int n);
+void ClearNumberField(AppState& state);
+// Unmarks N+1..49 and re-reads the field; the window disables those numbers.
+void ApplyNumberRange(AppState& state);
+
+// Takes the range from the range dialog's positions, splits it and rebuilds
+// the RangeFlagTable.
+void ApplyEvaluationRange(AppState& state);
+// Sets the applied range and the dialog's positions at once.
+void SetEvaluationRange(AppState& state, int start_position, int end_position);
+bool IsDrawInRange(const AppState& state, int word_index);
+
+void ResetHitClassCounts(AppState& state);
+// One linear pass: hit class of every draw into w5 and HitClassCounts.
+// The caller zeroes the counters first.
+void ScoreDraws(AppState& state, EngineHost& host = NullHost());
+// The same pass against the given mask into MaskHitClassCounts, w5 untouched.
+void ScoreDrawsWithMask(AppState& state, const NumberMask& mask);
+void ClearResultCounts(AppState& state);
+
+// Number of draws of the range at the last scoring pass.
+int DrawsInRange(const AppState& state);
+
+}  // namespace zp
+
+#endif  // ZP_CORE_DRAW_STORE_H_

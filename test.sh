@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds ZAHLENPILOT and runs all tests: a warnings-as-errors build with the
+# unit and end-to-end tests, then an ASan/UBSan build with the unit tests.
+set -euo pipefail
+cd "$(dirname "$0")"
+bash cmake/install_deps.sh
+jobs=$(nproc)
+
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZP_WERROR=ON >/dev/null
+cmake --build build/test -j "$jobs"
+ctest --test-dir build/test --output-on-failure -j "$jobs"
+
+cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DZP_WERROR=ON -DZP_SANITIZE=ON >/dev/null
+cmake --build build/asan -j "$jobs"
+ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE e2e
