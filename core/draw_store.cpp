@@ -1,0 +1,234 @@
+#include "core/draw_store.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "core/hit_class.h"
+#include "core/lookup_tables.h"
+
+namespace zp {
+namespace {
+
+constexpr int kLastDrawWord = (kMaxDraws - 1) * kWordsPerDraw;
+
+bool IsValidDate(int week, int year_code) {
+  return week >= 1 && week <= kWeeksPerYear && year_code >= kLowestYearCode &&
+         year_code <= kHighestYearCode;
+}
+
+// The range table is indexed by the two-digit year; each stands for one
+// YearCode (50..99 -> 1950..1999, 00..49 -> 2000..2049).
+int TwoDigitYear(int year_code) { return year_code % 100; }
+
+bool FlagFor(int y, int w, const AppState& s) {
+  const int sy = s.StartYearCode, sw = s.StartWeek;
+  const int ey = s.EndYearCode, ew = s.EndWeek;
+  if (sy < y && y < ey) return true;
+  if (y == sy && sy < ey) return w >= sw;
+  if (y == ey && ey > sy) return w <= ew;
+  if (y == sy && sy == ey) return sw <= w && w <= ew;
+  return false;
+}
+
+}  // namespace
+
+void BuildLookupTables(AppState& state) {
+  (void)Tables();
+  ClearDrawStore(state);
+  for (auto& row : state.RangeFlagTable) {
+    row.fill(true);
+    row[0] = false;
+  }
+  state.Colours = ColourSettings{};
+}
+
+void ClearDrawStore(AppState& state) {
+  std::fill(state.DrawStore.begin(), state.DrawStore.end(), 0);
+}
+
+int DrawStoreEnd(const AppState& state) {
+  int index = 0;
+  while (state.DrawStore[index] != 0) index += kWordsPerDraw;
+  return index;
+}
+
+int DrawCount(const AppState& state) {
+  return DrawStoreEnd(state) / kWordsPerDraw;
+}
+
+std::array<std::uint16_t, 5> EncodeDraw(int week, int year_code,
+                                        const Row& numbers, int zusatzzahl) {
+  const NumberMask mask = MaskOf(numbers);
+  return {static_cast<std::uint16_t>(year_code * 256 + week), mask[0], mask[1],
+          mask[2],
+          static_cast<std::uint16_t>(zusatzzahl * 256 + (mask[3] & 0xFF))};
+}
+
+bool StoreDraw(AppState& state, int week, int year, const Row& numbers,
+               int zusatzzahl, int word_index) {
+  const int year_code = year < 50 ? year + 100 : year;
+  if (word_index < 0 || word_index > kLastDrawWord ||
+      word_index % kWordsPerDraw != 0 || !IsValidDate(week, year_code)) {
+    return false;
+  }
+  const auto words = EncodeDraw(week, year_code, numbers, zusatzzahl);
+  std::copy(words.begin(), words.end(), state.DrawStore.begin() + word_index);
+  state.DrawStore[word_index + 5] = 0;
+  return true;
+}
+
+DecodedDraw DecodeDraw(const std::uint16_t* words) {
+  DecodedDraw d;
+  d.week = words[0] & 0xFF;
+  d.year_code = words[0] >> 8;
+  const NumberMask mask{words[1], words[2], words[3],
+                        static_cast<std::uint16_t>(words[4] & 0xFF)};
+  int found = 0;
+  for (int n = 1; n <= kHighestNumber && found < 6; ++n) {
+    if (MaskContains(n, mask)) d.numbers[found++] = n;
+  }
+  d.zusatzzahl = words[4] >> 8;
+  return d;
+}
+
+int MaskContains(int n, const NumberMask& mask) {
+  if (n < 1 || n > kHighestNumber) return 0;
+  const auto& t = Tables().MaskTable;
+  return (mask[0] & t[0][n]) | (mask[1] & t[1][n]) | (mask[2] & t[2][n]) |
+         (mask[3] & t[3][n]);
+}
+
+void AddToMask(NumberMask& mask, int n) {
+  if (n < 1 || n > kHighestNumber) return;
+  const auto& t = Tables().MaskTable;
+  for (int w = 0; w < 4; ++w) mask[w] |= t[w][n];
+}
+
+void RemoveFromMask(NumberMask& mask, int n) {
+  if (n < 1 || n > kHighestNumber) return;
+  const auto& t = Tables().MaskTable;
+  for (int w = 0; w < 4; ++w) mask[w] &= static_cast<std::uint16_t>(~t[w][n]);
+}
+
+NumberMask MaskOf(const Row& numbers) {
+  NumberMask mask{};
+  for (int n : numbers) AddToMask(mask, n);
+  return mask;
+}
+
+void ClearMarkedMask(AppState& state) { state.MarkedMask = {}; }
+void AddToMask(AppState& state, int n) { AddToMask(state.MarkedMask, n); }
+void RemoveFromMask(AppState& state, int n) {
+  RemoveFromMask(state.MarkedMask, n);
+}
+void SaveMarkedMask(AppState& state) {
+  state.SavedMarkedMask = state.MarkedMask;
+}
+void RestoreMarkedMask(AppState& state) {
+  state.MarkedMask = state.SavedMarkedMask;
+}
+
+void ReadNumberField(AppState& state) {
+  ClearMarkedMask(state);
+  state.MarkedCount = 0;
+  for (int n = 1; n <= kHighestNumber; ++n) {
+    if (state.MarkState[n] != kMarked) continue;
+    state.MarkedNumbers[++state.MarkedCount] = n;
+    AddToMask(state, n);
+  }
+}
+
+void MarkNumber(AppState& state, int n) {
+  if (n >= 1 && n <= kHighestNumber) state.MarkState[n] = kMarked;
+}
+
+void UnmarkNumber(AppState& state, int n) {
+  if (n >= 1 && n <= kHighestNumber) state.MarkState[n] = kUnmarked;
+}
+
+bool IsMarked(const AppState& state, int n) {
+  return n >= 1 && n <= kHighestNumber && state.MarkState[n] == kMarked;
+}
+
+void ClearNumberField(AppState& state) {
+  for (int n = 1; n <= state.NumberRangeMax; ++n) UnmarkNumber(state, n);
+}
+
+void ApplyNumberRange(AppState& state) {
+  for (int n = state.NumberRangeMax + 1; n <= kHighestNumber; ++n) {
+    UnmarkNumber(state, n);
+  }
+  ReadNumberField(state);
+}
+
+void ApplyEvaluationRange(AppState& state) {
+  const WeekYear start = SplitRangePosition(state.RangeDialogStart);
+  const WeekYear end = SplitRangePosition(state.RangeDialogEnd);
+  state.StartPosition = state.RangeDialogStart;
+  state.EndPosition = state.RangeDialogEnd;
+  state.StartWeek = start.week;
+  state.StartYearCode = start.year_code;
+  state.EndWeek = end.week;
+  state.EndYearCode = end.year_code;
+  for (int y = kLowestYearCode; y <= kHighestYearCode; ++y) {
+    auto& row = state.RangeFlagTable[TwoDigitYear(y)];
+    for (int w = 0; w <= kWeeksPerYear; ++w) row[w] = FlagFor(y, w, state);
+  }
+}
+
+void SetEvaluationRange(AppState& state, int start_position,
+                        int end_position) {
+  state.RangeDialogStart = start_position;
+  state.RangeDialogEnd = end_position;
+  ApplyEvaluationRange(state);
+}
+
+bool IsDrawInRange(const AppState& state, int word_index) {
+  const std::uint16_t w0 = state.DrawStore[word_index];
+  return state.RangeFlagTable[TwoDigitYear(w0 >> 8)][w0 & 0xFF];
+}
+
+void ResetHitClassCounts(AppState& state) { state.HitClassCounts.fill(0); }
+
+namespace {
+
+// Dates and masks are validated when a draw enters the store, so the words
+// index the tables directly.
+void ScorePass(AppState& state, const NumberMask& mask, HitCounts& counts,
+               bool store_class) {
+  const auto& bits = Tables().BitCountTable;
+  std::uint16_t* w = state.DrawStore.data();
+  const int m4 = mask[3] & 0xFF;
+  for (; w[0] != 0; w += kWordsPerDraw) {
+    int hit_class = 0;
+    if (state.RangeFlagTable[TwoDigitYear(w[0] >> 8)][w[0] & 0xFF]) {
+      const int hits = bits[w[1] & mask[0]] + bits[w[2] & mask[1]] +
+                       bits[w[3] & mask[2]] + bits[w[4] & m4];
+      const bool zusatz =
+          (hits == 3 || hits == 5) && MaskContains(w[4] >> 8, mask);
+      hit_class = HitClassOf(hits, zusatz);
+      ++counts[hit_class];
+    }
+    if (store_class) w[5] = static_cast<std::uint16_t>(hit_class);
+  }
+}
+
+}  // namespace
+
+void ScoreDraws(AppState& state, EngineHost& host) {
+  host.DoEvents();
+  ScorePass(state, state.MarkedMask, state.HitClassCounts, true);
+}
+
+void ScoreDrawsWithMask(AppState& state, const NumberMask& mask) {
+  ScorePass(state, mask, state.MaskHitClassCounts, false);
+}
+
+void ClearResultCounts(AppState& state) { state.ResultCounts.fill(0); }
+
+int DrawsInRange(const AppState& state) {
+  return std::accumulate(state.HitClassCounts.begin(),
+                         state.HitClassCounts.end(), 0);
+}
+
+}  // namespace zp

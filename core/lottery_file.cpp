@@ -1,0 +1,284 @@
+#include "core/lottery_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+
+#include "core/draw_store.h"
+#include "core/error_text.h"
+#include "core/lookup_tables.h"
+#include "core/number_format.h"
+#include "core/text_width.h"
+
+namespace zp {
+namespace {
+
+constexpr int kHeaderBytes = 2;
+constexpr int kRecordBytes = 10;
+constexpr const char* kLoadingText = "Lade Datei ...";
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+std::uint16_t Word(const unsigned char* p) {
+  return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
+
+void PutWord(unsigned char* p, std::uint16_t w) {
+  p[0] = static_cast<unsigned char>(w & 0xFF);
+  p[1] = static_cast<unsigned char>(w >> 8);
+}
+
+std::string InvalidFileText(const std::string& name, int record) {
+  std::string text = "Die Datei " + name + " ist keine gültige Lottodatei";
+  if (record > 0) text += " (Ziehung " + std::to_string(record) + ")";
+  return text + ".";
+}
+
+// A record as ZPDOS writes it: a real date, six numbers within 1..N on the
+// mask bits, and a Zusatzzahl byte of 1..50.
+bool IsValidRecord(const std::uint16_t* w, int number_range_max) {
+  const int week = w[0] & 0xFF, year_code = w[0] >> 8;
+  if (week < 1 || week > kWeeksPerYear || year_code < kLowestYearCode ||
+      year_code > kHighestYearCode) {
+    return false;
+  }
+  for (int i = 1; i <= 3; ++i) {
+    if (w[i] & 0x8080) return false;
+  }
+  const int zusatzzahl = w[4] >> 8;
+  if ((w[4] & 0x80) || zusatzzahl < 1 || zusatzzahl > kNoZusatzzahl) {
+    return false;
+  }
+  const auto& bits = Tables().BitCountTable;
+  if (bits[w[1]] + bits[w[2]] + bits[w[3]] + bits[w[4] & 0xFF] != 6) {
+    return false;
+  }
+  const DecodedDraw d = DecodeDraw(w);
+  return d.numbers[5] <= number_range_max;
+}
+
+void ResetToFailedLoad(AppState& state) {
+  ClearDrawStore(state);
+  state.NumberRangeMax = kHighestNumber;
+  SetEvaluationRange(state, kFirstRangePosition, kFirstRangePosition);
+  ApplyNumberRange(state);
+  state.LastDrawIndex = -1;
+  state.StoreIsNew = true;  // the store is empty: a first draw opens the range
+}
+
+class YearProgress {
+ public:
+  explicit YearProgress(EngineHost& host) : host_(host) {
+    host_.SetHelpLine(kLoadingText);
+  }
+  void Record(int year_code) {
+    if (year_code == shown_) return;
+    host_.SetHelpLine(std::string(kLoadingText) + WithSign(shown_));
+    shown_ = year_code;
+  }
+
+ private:
+  EngineHost& host_;
+  int shown_ = 0;
+};
+
+// Reads all records into the store; returns the number of draws.
+int ReadRecords(std::FILE* f, AppState& state, const std::string& name,
+                EngineHost& host) {
+  YearProgress progress(host);
+  unsigned char buffer[kRecordBytes];
+  int count = 0;
+  while (std::fread(buffer, 1, kRecordBytes, f) == kRecordBytes) {
+    std::uint16_t* w = &state.DrawStore[count * kWordsPerDraw];
+    if (Word(buffer) == 0) break;
+    if (count == kMaxDraws) {
+      throw FileError(
+          "Die Datei enthält mehr als 10000 Ziehungen und kann nicht geladen "
+          "werden.");
+    }
+    for (int i = 0; i < 5; ++i) w[i] = Word(buffer + 2 * i);
+    w[5] = 0;
+    if (!IsValidRecord(w, state.NumberRangeMax)) {
+      throw FileError(InvalidFileText(name, count + 1));
+    }
+    progress.Record(w[0] >> 8);
+    ++count;
+  }
+  if (std::ferror(f)) ThrowErrno(name);
+  // An incomplete record at the end is ignored.
+  state.DrawStore[count * kWordsPerDraw] = 0;
+  return count;
+}
+
+void LoadInto(AppState& state, const std::string& path, const std::string& name,
+              EngineHost& host) {
+  File f(std::fopen(path.c_str(), "rb"));
+  if (!f) ThrowErrno(path);
+  unsigned char header[kHeaderBytes];
+  if (std::fread(header, 1, kHeaderBytes, f.get()) != kHeaderBytes) {
+    if (std::ferror(f.get())) ThrowErrno(path);
+    throw FileError(InvalidFileText(name, 0));
+  }
+  const int n = static_cast<std::int16_t>(Word(header));
+  if (n < kLowestNumberRange || n > kHighestNumber) {
+    throw FileError(InvalidFileText(name, 0));
+  }
+  state.NumberRangeMax = n;
+  const int count = ReadRecords(f.get(), state, name, host);
+  int start = kFirstRangePosition, end = kFirstRangePosition;
+  if (count > 0) {
+    const auto& store = state.DrawStore;
+    const int last = (count - 1) * kWordsPerDraw;
+    start = MakeRangePosition(store[0] & 0xFF, store[0] >> 8);
+    end = MakeRangePosition(store[last] & 0xFF, store[last] >> 8);
+  }
+  SetEvaluationRange(state, start, end);
+  ApplyNumberRange(state);
+  state.LastDrawIndex = count - 1;
+  state.StoreIsNew = false;
+}
+
+mode_t NewFileMode(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+std::string DirectoryOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? "" : path.substr(0, slash + 1);
+}
+
+std::vector<unsigned char> FileImage(const AppState& state) {
+  const int count = DrawCount(state);
+  std::vector<unsigned char> bytes(kHeaderBytes + count * kRecordBytes);
+  PutWord(bytes.data(), static_cast<std::uint16_t>(state.NumberRangeMax));
+  for (int k = 0; k < count; ++k) {
+    unsigned char* out = bytes.data() + kHeaderBytes + k * kRecordBytes;
+    for (int i = 0; i < 5; ++i) {
+      PutWord(out + 2 * i, state.DrawStore[k * kWordsPerDraw + i]);
+    }
+  }
+  return bytes;
+}
+
+// The bar of the save: round(k / (D + 1) * 80) with D the draws of the range,
+// kept within the label's 80 characters.
+class SaveProgress {
+ public:
+  SaveProgress(EngineHost& host, int draws_in_range)
+      : host_(host), divisor_(draws_in_range + 1.0) {}
+  void Written(int k) {
+    int length = RoundHalfEven(k / divisor_ * 80.0);
+    length = std::min(length, 80);
+    if (length == shown_) return;
+    shown_ = length;
+    host_.SetProgressText(Repeat("▓", length));
+  }
+
+ private:
+  EngineHost& host_;
+  double divisor_;
+  int shown_ = 0;
+};
+
+void WriteAll(int fd, const std::vector<unsigned char>& bytes,
+              const std::string& path, SaveProgress& progress) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const std::size_t chunk = std::min<std::size_t>(bytes.size() - done, 4000);
+    const ssize_t n = ::write(fd, bytes.data() + done, chunk);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ThrowErrno(path);
+    }
+    done += static_cast<std::size_t>(n);
+    if (done > kHeaderBytes) {
+      progress.Written(static_cast<int>((done - kHeaderBytes) / kRecordBytes));
+    }
+  }
+}
+
+void WriteReplacing(const std::string& path,
+                    const std::vector<unsigned char>& bytes,
+                    SaveProgress& progress) {
+  std::string temp = DirectoryOf(path) + ".zp6-XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) ThrowErrno(path);
+  try {
+    WriteAll(fd, bytes, path, progress);
+    if (::fchmod(fd, NewFileMode(path)) != 0 || ::fsync(fd) != 0) {
+      ThrowErrno(path);
+    }
+    if (::close(fd) != 0) {
+      ::unlink(temp.c_str());
+      ThrowErrno(path);
+    }
+  } catch (...) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    throw;
+  }
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(temp.c_str());
+    throw FileError(ErrorText(error, path));
+  }
+}
+
+// Help line and progress label return to idle however the operation ends.
+class IdleOnExit {
+ public:
+  explicit IdleOnExit(EngineHost& host) : host_(host) {}
+  ~IdleOnExit() { host_.SetProgressText(""); }
+
+ private:
+  EngineHost& host_;
+};
+
+}  // namespace
+
+std::string FullFileName(const std::string& directory,
+                         const std::string& name) {
+  return directory + name;
+}
+
+void LoadLotteryFile(AppState& state, const std::string& directory,
+                     const std::string& name, EngineHost& host) {
+  IdleOnExit idle(host);
+  SetEvaluationRange(state, kFirstRangePosition, kFirstRangePosition);
+  ClearDrawStore(state);
+  state.FileName = name;
+  state.FilePath = directory;
+  try {
+    LoadInto(state, FullFileName(directory, name), name, host);
+  } catch (const FileError&) {
+    ResetToFailedLoad(state);
+    throw;
+  }
+}
+
+void SaveLotteryFile(AppState& state, const std::string& directory,
+                     const std::string& name, EngineHost& host) {
+  IdleOnExit idle(host);
+  state.FileName = name;
+  state.FilePath = directory;
+  SaveProgress progress(host, DrawsInRange(state));
+  WriteReplacing(FullFileName(directory, name), FileImage(state), progress);
+}
+
+void SaveToCurrentFile(AppState& state, EngineHost& host) {
+  SaveLotteryFile(state, state.FilePath, state.FileName, host);
+  state.FileModified = false;
+}
+
+}  // namespace zp
