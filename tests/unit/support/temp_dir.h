@@ -1,0 +1,49 @@
+#ifndef ZP_TESTS_UNIT_SUPPORT_TEMP_DIR_H_
+#define ZP_TESTS_UNIT_SUPPORT_TEMP_DIR_H_
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace zp::test {
+
+// A fresh directory removed with its content at the end of the test.
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "zp-test-XXXXXX").string();
+    path_ = ::mkdtemp(pattern.data());
+  }
+  ~TempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  // The directory with a trailing "/", as the file dialog delivers it.
+  std::string dir() const { return path_ + "/"; }
+  std::string path(const std::string& name) const { return dir() + name; }
+
+  void Write(const std::string& name, const std::vector<unsigned char>& bytes) const {
+    std::ofstream out(path(name), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+  }
+  std::vector<unsigned char> Read(const std::string& name) const {
+    std::ifstream in(path(name), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace zp::test
+
+#endif  // ZP_TESTS_UNIT_SUPPORT_TEMP_DIR_H_
