@@ -1,0 +1,81 @@
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "core/app_state.h"
+#include "core/draw_store.h"
+#include "core/lottery_file.h"
+
+namespace zp {
+namespace {
+
+// A full store of random draws over every week from 01/1950 on, the whole
+// store in the evaluation range.
+AppState& FullStore() {
+  static AppState state = [] {
+    AppState s;
+    BuildLookupTables(s);
+    std::mt19937 random(42);
+    for (int k = 0; k < kMaxDraws; ++k) {
+      Row row{};
+      NumberMask mask{};
+      for (int& n : row) {
+        do {
+          n = std::uniform_int_distribution<int>(1, 49)(random);
+        } while (MaskContains(n, mask));
+        AddToMask(mask, n);
+      }
+      std::sort(row.begin(), row.end());
+      StoreDraw(s, k % 53 + 1, 50 + k / 53 % 100, row, k % 50 + 1,
+                k * kWordsPerDraw);
+    }
+    SetEvaluationRange(s, kFirstRangePosition, 149 * 53 + 53);
+    for (int n : {3, 11, 19, 25, 38, 45}) MarkNumber(s, n);
+    ReadNumberField(s);
+    return s;
+  }();
+  return state;
+}
+
+void BM_ScoreDraws(benchmark::State& bench) {
+  AppState& state = FullStore();
+  for (auto _ : bench) {
+    ResetHitClassCounts(state);
+    ScoreDraws(state);
+    benchmark::DoNotOptimize(state.HitClassCounts);
+  }
+  bench.SetItemsProcessed(bench.iterations() * kMaxDraws);
+}
+BENCHMARK(BM_ScoreDraws);
+
+std::string BenchDirectory() {
+  static const std::string dir = [] {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "zp-bench-XXXXXX").string();
+    return std::string(::mkdtemp(pattern.data())) + "/";
+  }();
+  return dir;
+}
+
+void BM_SaveLotteryFile(benchmark::State& bench) {
+  AppState& state = FullStore();
+  for (auto _ : bench) SaveLotteryFile(state, BenchDirectory(), "BENCH.ZP6");
+}
+BENCHMARK(BM_SaveLotteryFile)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadLotteryFile(benchmark::State& bench) {
+  SaveLotteryFile(FullStore(), BenchDirectory(), "BENCH.ZP6");
+  AppState state;
+  BuildLookupTables(state);
+  for (auto _ : bench) LoadLotteryFile(state, BenchDirectory(), "BENCH.ZP6");
+}
+BENCHMARK(BM_LoadLotteryFile)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace zp
+
+BENCHMARK_MAIN();
