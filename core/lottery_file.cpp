@@ -41,9 +41,15 @@ std::string InvalidFileText(const std::string& name, int record) {
   return text + ".";
 }
 
+NumberMask NumbersUpTo(int number_range_max) {
+  NumberMask mask{};
+  for (int n = 1; n <= number_range_max; ++n) AddToMask(mask, n);
+  return mask;
+}
+
 // A record as ZPDOS writes it: a real date, six numbers within 1..N on the
 // mask bits, and a Zusatzzahl byte of 1..50.
-bool IsValidRecord(const std::uint16_t* w, int number_range_max) {
+bool IsValidRecord(const std::uint16_t* w, const NumberMask& allowed) {
   const int week = w[0] & 0xFF, year_code = w[0] >> 8;
   if (week < 1 || week > kWeeksPerYear || year_code < kLowestYearCode ||
       year_code > kHighestYearCode) {
@@ -57,11 +63,10 @@ bool IsValidRecord(const std::uint16_t* w, int number_range_max) {
     return false;
   }
   const auto& bits = Tables().BitCountTable;
-  if (bits[w[1]] + bits[w[2]] + bits[w[3]] + bits[w[4] & 0xFF] != 6) {
-    return false;
-  }
-  const DecodedDraw d = DecodeDraw(w);
-  return d.numbers[5] <= number_range_max;
+  const int low4 = w[4] & 0xFF;
+  if (bits[w[1]] + bits[w[2]] + bits[w[3]] + bits[low4] != 6) return false;
+  return ((w[1] & ~allowed[0]) | (w[2] & ~allowed[1]) | (w[3] & ~allowed[2]) |
+          (low4 & ~allowed[3])) == 0;
 }
 
 void ResetToFailedLoad(AppState& state) {
@@ -93,6 +98,7 @@ class YearProgress {
 int ReadRecords(std::FILE* f, AppState& state, const std::string& name,
                 EngineHost& host) {
   YearProgress progress(host);
+  const NumberMask allowed = NumbersUpTo(state.NumberRangeMax);
   unsigned char buffer[kRecordBytes];
   int count = 0;
   while (std::fread(buffer, 1, kRecordBytes, f) == kRecordBytes) {
@@ -105,7 +111,7 @@ int ReadRecords(std::FILE* f, AppState& state, const std::string& name,
     }
     for (int i = 0; i < 5; ++i) w[i] = Word(buffer + 2 * i);
     w[5] = 0;
-    if (!IsValidRecord(w, state.NumberRangeMax)) {
+    if (!IsValidRecord(w, allowed)) {
       throw FileError(InvalidFileText(name, count + 1));
     }
     progress.Record(w[0] >> 8);
