@@ -1,0 +1,47 @@
+#include "core/system_info.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/sysinfo.h>
+
+namespace zp {
+
+std::optional<long long> ParseMemAvailable(std::string_view meminfo) {
+  constexpr std::string_view kKey = "MemAvailable:";
+  std::size_t pos = 0;
+  while (pos < meminfo.size()) {
+    const std::size_t end = meminfo.find('\n', pos);
+    std::string_view line = meminfo.substr(pos, end - pos);
+    pos = end == std::string_view::npos ? meminfo.size() : end + 1;
+    if (line.substr(0, kKey.size()) != kKey)
+      continue;
+    line.remove_prefix(kKey.size());
+    const std::size_t digits = line.find_first_not_of(' ');
+    if (digits == std::string_view::npos)
+      return std::nullopt;
+    long long kib = 0;
+    const auto [next, error] =
+        std::from_chars(line.data() + digits, line.data() + line.size(), kib);
+    if (error != std::errc{})
+      return std::nullopt;
+    (void)next;
+    return kib * 1024;
+  }
+  return std::nullopt;
+}
+
+long long FreeMemoryBytes() {
+  std::ifstream file("/proc/meminfo");
+  std::ostringstream text;
+  text << file.rdbuf();
+  if (const auto bytes = ParseMemAvailable(text.str()))
+    return *bytes;
+  struct sysinfo info {};
+  if (sysinfo(&info) != 0)
+    return 0;
+  return static_cast<long long>(info.freeram) * info.mem_unit;
+}
+
+}  // namespace zp

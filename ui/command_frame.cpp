@@ -1,0 +1,207 @@
+#include "ui/command_frame.h"
+
+#include <map>
+
+#include "core/draw_store.h"
+#include "ui/fStZahlen.h"
+#include "ui/message_box.h"
+#include "ui/zp_app.h"
+
+namespace zp {
+namespace {
+
+struct MenuEntry {
+  finalcut::FMenuItem* item = nullptr;
+  std::string caption;
+};
+
+struct Shell {
+  AppState* state = nullptr;
+  finalcut::FWidget* main_widget = nullptr;
+  fStZahlen* number_window = nullptr;
+  int modal_windows = 0;
+  bool event_loop_running = false;
+  std::map<std::string, MenuEntry, std::less<>> menu;
+};
+
+Shell& TheShell() {
+  static Shell shell;
+  return shell;
+}
+
+// Function-local so that registrations from other files' static
+// initialisers find it constructed.
+std::map<std::string, std::function<void()>, std::less<>>& Registry() {
+  static std::map<std::string, std::function<void()>, std::less<>> registry;
+  return registry;
+}
+
+constexpr std::string_view kHelpCommand = "mHilfeInhalt";
+constexpr std::string_view kNoDrawsMessage = "Ohne Datensatz nicht möglich!";
+
+}  // namespace
+
+void RegisterCommand(std::string_view menu_name,
+                     std::function<void()> handler) {
+  Registry()[std::string{menu_name}] = std::move(handler);
+}
+
+CommandRegistration::CommandRegistration(std::string_view menu_name,
+                                         std::function<void()> handler) {
+  RegisterCommand(menu_name, std::move(handler));
+}
+
+bool IsCommandRegistered(std::string_view menu_name) {
+  return Registry().find(menu_name) != Registry().end();
+}
+
+void RunCommand(std::string_view menu_name) {
+  const bool is_help = menu_name == kHelpCommand;
+  Shell& shell = TheShell();
+  const bool blocked = shell.modal_windows > 0 ||
+                       (shell.number_window && shell.number_window->IsBusy());
+  if (blocked && !is_help)
+    return;
+  const auto it = Registry().find(menu_name);
+  if (it == Registry().end() || !it->second)
+    return;
+  it->second();
+}
+
+finalcut::FMenuItem* MenuItem(std::string_view menu_name) {
+  const auto& menu = TheShell().menu;
+  const auto it = menu.find(menu_name);
+  return it == menu.end() ? nullptr : it->second.item;
+}
+
+std::string MenuCaption(std::string_view menu_name) {
+  const auto& menu = TheShell().menu;
+  const auto it = menu.find(menu_name);
+  return it == menu.end() ? std::string{} : it->second.caption;
+}
+
+int ChosenHitClassItem() {
+  for (int i = 0; i < 12; ++i) {
+    const auto* item = MenuItem("mTreffer(" + std::to_string(i) + ")");
+    if (item && item->isChecked())
+      return i;
+  }
+  return 0;
+}
+
+std::string StripAccessKey(std::string_view caption) {
+  std::string text{caption};
+  const std::size_t amp = text.find('&');
+  if (amp != std::string::npos)
+    text.erase(amp, 1);
+  return text;
+}
+
+CommandFrame::CommandFrame(std::string_view menu_name,
+                           std::string_view help_line, NeedsDraws needs_draws) {
+  ++TheShell().modal_windows;
+  SetHelpLine(help_line);
+  if (needs_draws == NeedsDraws::kYes && !RequireDraws()) {
+    refused_ = true;
+    return;
+  }
+  State().HelpTopic = StripAccessKey(MenuCaption(menu_name));
+}
+
+CommandFrame::~CommandFrame() {
+  RestoreHelpLine();
+  RestoreProgressLine();
+  State().HelpTopic = "Inhalt";
+  --TheShell().modal_windows;
+}
+
+ModalWindowScope::ModalWindowScope() {
+  ++TheShell().modal_windows;
+}
+ModalWindowScope::~ModalWindowScope() {
+  --TheShell().modal_windows;
+}
+bool CommandWindowOpen() {
+  return TheShell().modal_windows > 0;
+}
+
+bool RequireDraws() {
+  if (DrawStoreEnd(State()) != 0)
+    return true;
+  ShowMessage(kNoDrawsMessage);
+  RestoreHelpLine();
+  return false;
+}
+
+AppState& State() {
+  return *TheShell().state;
+}
+finalcut::FWidget& MainWidget() {
+  return *TheShell().main_widget;
+}
+fStZahlen& NumberWindow() {
+  return *TheShell().number_window;
+}
+
+void EvaluateMarkedRow() {
+  NumberWindow().EvaluateMarkedRow();
+}
+void UpdateStatusLine() {
+  NumberWindow().UpdateStatusLine();
+}
+void RefreshNumberField() {
+  NumberWindow().RefreshNumberField();
+}
+void SetHelpLine(std::string_view text) {
+  NumberWindow().SetHelpLine(text);
+}
+void RestoreHelpLine() {
+  NumberWindow().RestoreHelpLine();
+}
+void SetProgressText(std::string_view text) {
+  NumberWindow().SetProgressText(text);
+}
+void RestoreProgressLine() {
+  NumberWindow().RestoreProgressLine();
+}
+
+namespace {
+
+class ShellHost final : public EngineHost {
+ public:
+  void DoEvents() override {
+    if (TheShell().event_loop_running)
+      App().DoEvents();
+  }
+  void SetHelpLine(std::string_view text) override { zp::SetHelpLine(text); }
+  void SetProgressText(std::string_view text) override {
+    zp::SetProgressText(text);
+  }
+  void NumberFieldChanged() override { RefreshNumberField(); }
+};
+
+}  // namespace
+
+EngineHost& WindowHost() {
+  static ShellHost host;
+  return host;
+}
+
+void SetEventLoopRunning(bool running) {
+  TheShell().event_loop_running = running;
+}
+
+void SetShellWindows(AppState& state, finalcut::FWidget& main_widget,
+                     fStZahlen& number_window) {
+  Shell& shell = TheShell();
+  shell.state = &state;
+  shell.main_widget = &main_widget;
+  shell.number_window = &number_window;
+}
+
+void SetMenuItem(std::string_view menu_name, finalcut::FMenuItem* item,
+                 std::string_view caption) {
+  TheShell().menu[std::string{menu_name}] = {item, std::string{caption}};
+}
+
+}  // namespace zp

@@ -1,0 +1,151 @@
+#ifndef ZP_UI_COMMAND_FRAME_H_
+#define ZP_UI_COMMAND_FRAME_H_
+
+// The frame every menu command runs in, the registry that ties menu items to
+// commands, and the accessors a command window needs.
+//
+// A command lives in its own file and registers itself, for example:
+//
+//   void WieOftCommand() {
+//     CommandFrame frame{"mWieOft", "Zeigt die Ziehungshäufigkeit der Zahlen"};
+//     if (frame.Refused()) return;
+//     ...set up the window, RunModal(...), EvaluateMarkedRow() ...
+//   }
+//   const CommandRegistration kWieOft{"mWieOft", WieOftCommand};
+//
+// zpdos links zp_ui whole, so such registrations in any zp_ui file take
+// effect without being referenced from elsewhere.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include <final/final.h>
+
+#include "core/app_state.h"
+#include "core/engine_host.h"
+
+namespace zp {
+
+class fStZahlen;
+
+// ---------------------------------------------------------------------------
+// Commands
+
+// Ties a menu item, by its name ("mDateiOeffnen", "mAuswertungDrucken",
+// "mTreffer(4)" for element 4 of the Zeigen menu), to a command. A later
+// registration of the same name replaces the earlier one. A menu item
+// without a registered command does nothing.
+void RegisterCommand(std::string_view menu_name, std::function<void()> handler);
+
+// Registers at static initialisation: a namespace-scope constant in the
+// command's own file.
+struct CommandRegistration {
+  CommandRegistration(std::string_view menu_name,
+                      std::function<void()> handler);
+};
+
+bool IsCommandRegistered(std::string_view menu_name);
+
+// Runs the command of a menu item as the menu does: nothing while a command
+// window or a message box is open or the number field is busy, except
+// "mHilfeInhalt" (F1), which always runs. Start-up runs "mDateiOeffnen"
+// this way. A check-menu item toggles itself when chosen; the menu undoes
+// that before the command runs, so every command sets its check marks
+// itself (and a refused command leaves them as they were).
+void RunCommand(std::string_view menu_name);
+
+// The menu item of a name, null when there is none. Use it for check marks
+// (setChecked/unsetChecked) and setEnable/setDisable.
+finalcut::FMenuItem* MenuItem(std::string_view menu_name);
+// The caption of a menu item as the menu shows it, with its "&" and without
+// the shortcut; "" for an unknown name.
+std::string MenuCaption(std::string_view menu_name);
+// The checked element 0..11 of the Zeigen menu (0 when none is checked).
+int ChosenHitClassItem();
+
+// The caption with its first "&" removed.
+std::string StripAccessKey(std::string_view caption);
+
+// ---------------------------------------------------------------------------
+// The frame
+
+enum class NeedsDraws { kNo, kYes };
+
+// For the lifetime of the object a command window counts as open, so menu
+// shortcuts do nothing. The constructor writes the help line, refuses with
+// "Ohne Datensatz nicht möglich!" when draws are needed and the store is
+// empty (then Refused() is true), and sets HelpTopic to the menu caption
+// without "&". The destructor restores the help line, empties a progress
+// bar left behind and sets HelpTopic back to "Inhalt".
+class CommandFrame {
+ public:
+  CommandFrame(std::string_view menu_name, std::string_view help_line,
+               NeedsDraws needs_draws = NeedsDraws::kYes);
+  ~CommandFrame();
+  CommandFrame(const CommandFrame&) = delete;
+  CommandFrame& operator=(const CommandFrame&) = delete;
+
+  bool Refused() const { return refused_; }
+
+ private:
+  bool refused_ = false;
+};
+
+// Counts a modal window as open while it lives (used by the frame, the
+// message boxes and RunModal); menu shortcuts do nothing meanwhile.
+class ModalWindowScope {
+ public:
+  ModalWindowScope();
+  ~ModalWindowScope();
+  ModalWindowScope(const ModalWindowScope&) = delete;
+  ModalWindowScope& operator=(const ModalWindowScope&) = delete;
+};
+bool CommandWindowOpen();
+
+// The store check: false after the message box "Ohne Datensatz nicht
+// möglich!" (and the help line restored) when the store is empty.
+bool RequireDraws();
+
+// ---------------------------------------------------------------------------
+// Shared state and the always-open windows
+
+AppState& State();
+// fZPMDI, the parent for command windows.
+finalcut::FWidget& MainWidget();
+// The number-field window; see ui/fStZahlen.h for its own interface.
+fStZahlen& NumberWindow();
+
+// The evaluation refresh: reads the number field, scores the marked row,
+// updates the status line and redraws every panel of the number-field
+// window. Run it after any change of the marked row, the range, the number
+// range or the store.
+void EvaluateMarkedRow();
+// Title line, help line and clipboard/memory line from the current state.
+void UpdateStatusLine();
+// Repaints the number field from AppState::MarkState, enables 1..N and
+// disables the rest (after a load, a new file or ApplyNumberRange).
+void RefreshNumberField();
+// The help line (bzHilfe) and the progress line (bzFortschritt).
+void SetHelpLine(std::string_view text);
+void RestoreHelpLine();
+void SetProgressText(std::string_view text);
+// The progress line back to its idle clipboard/memory text.
+void RestoreProgressLine();
+
+// The host for engines started from a window: DoEvents pumps the event
+// loop (once it runs), help and progress texts go to the number-field
+// window's status lines, a changed number field is repainted.
+EngineHost& WindowHost();
+// Set when the event loop has started; until then DoEvents does nothing.
+void SetEventLoopRunning(bool running);
+
+// Wiring done once by main.
+void SetShellWindows(AppState& state, finalcut::FWidget& main_widget,
+                     fStZahlen& number_window);
+void SetMenuItem(std::string_view menu_name, finalcut::FMenuItem* item,
+                 std::string_view caption);
+
+}  // namespace zp
+
+#endif  // ZP_UI_COMMAND_FRAME_H_

@@ -1,0 +1,322 @@
+#include "ui/fStZahlen.h"
+
+#include "core/draw_store.h"
+#include "core/hit_class.h"
+#include "core/status_line.h"
+#include "core/system_info.h"
+#include "ui/colours.h"
+#include "ui/command_frame.h"
+#include "ui/message_box.h"
+
+namespace zp {
+namespace {
+
+using finalcut::FKey;
+
+constexpr int kKeyTimeoutMs = 2000;
+
+ResultPanelFactory& PanelFactory() {
+  static ResultPanelFactory factory;
+  return factory;
+}
+
+std::function<void()>& KombiNrHandler() {
+  static std::function<void()> handler;
+  return handler;
+}
+
+// Clears the busy mark however the handler ends.
+class BusyMark {
+ public:
+  explicit BusyMark(fStZahlen& window) : window_{window} {
+    window_.SetBusy(true);
+  }
+  ~BusyMark() { window_.SetBusy(false); }
+  BusyMark(const BusyMark&) = delete;
+  BusyMark& operator=(const BusyMark&) = delete;
+
+ private:
+  fStZahlen& window_;
+};
+
+finalcut::FString Wide(std::string_view text) {
+  return finalcut::FString{std::string{text}};
+}
+
+}  // namespace
+
+void SetResultPanelFactory(ResultPanelFactory factory) {
+  PanelFactory() = std::move(factory);
+}
+
+ResultPanelRegistration::ResultPanelRegistration(ResultPanelFactory factory) {
+  SetResultPanelFactory(std::move(factory));
+}
+
+void SetKombiNrQuery(std::function<void()> query) {
+  KombiNrHandler() = std::move(query);
+}
+
+fStZahlen::fStZahlen(AppState& state, finalcut::FWidget* parent)
+    : FWindow{parent}, state_{state} {
+  InitLayout();
+  InitCallbacks();
+}
+
+fStZahlen::~fStZahlen() {
+  delOwnTimers();
+}
+
+void fStZahlen::InitLayout() {
+  setGeometry({1, 1}, {80, 24}, false);
+  Bezeichnung1.setGeometry({1, 1}, {80, 1}, false);
+  bdZahlenFeld.setGeometry({4, 2}, {NumberField::kWidth, NumberField::kHeight},
+                           false);
+  rTreffer0.setGeometry({34, 2},
+                        {HitCountPanel::kWidth, HitCountPanel::kHeight}, false);
+  lower_area_.setGeometry({kLowerPanelLeft, kLowerPanelTop},
+                          {kLowerPanelWidth, kLowerPanelHeight}, false);
+  lower_area_.setFocusable(false);
+  bLoeschen.setGeometry({34, 20}, {11, 3}, false);
+  bGrafik.setGeometry({46, 20}, {10, 3}, false);
+  bInfo.setGeometry({56, 20}, {10, 3}, false);
+  bKombiNr.setGeometry({67, 20}, {11, 3}, false);
+  for (finalcut::FButton* button : {&bLoeschen, &bGrafik, &bInfo, &bKombiNr})
+    button->unsetShadow();
+  bzFortschritt.setGeometry({1, 23}, {80, 1}, false);
+  Bezeichnung2.setGeometry({1, 24}, {2, 1}, false);
+  bzHilfe.setGeometry({3, 24}, {78, 1}, false);
+}
+
+void fStZahlen::InitCallbacks() {
+  bdZahlenFeld.SetClickHandler([this](int n) { ToggleNumber(n); });
+  rTreffer0.SetClickHandler(
+      [this](int code) { SelectHitClassFromPanel(code); });
+  bLoeschen.addCallback("clicked", [this] { ConfirmClearNumberField(); });
+  bGrafik.addCallback("clicked", [this] {
+    if (panels_)
+      panels_->ToggleGraphPanel();
+  });
+  bInfo.addCallback("clicked", [this] {
+    if (panels_)
+      panels_->ShowInfoPanel();
+  });
+  bKombiNr.addCallback("clicked", [this] { KombiNrQuery(); });
+}
+
+void fStZahlen::CreateResultPanels() {
+  if (!panels_ && PanelFactory())
+    panels_ = PanelFactory()(*this, lower_area_);
+}
+
+void fStZahlen::EvaluateMarkedRow() {
+  ReadNumberField(state_);
+  ResetHitClassCounts(state_);
+  ClearResultPanels();
+  ScoreDraws(state_, WindowHost());
+  UpdateStatusLine();
+  rTreffer0.ShowCounts(state_.HitClassCounts, state_.Colours);
+  if (panels_)
+    panels_->Redraw();
+}
+
+void fStZahlen::UpdateStatusLine() {
+  idle_help_ = zp::IdleHelpText(state_);
+  bzHilfe.setText(Wide(idle_help_));
+  RestoreProgressLine();
+  Bezeichnung1.setText(Wide(TitleLineText(state_)));
+  if (isShown()) {
+    bzHilfe.redraw();
+    Bezeichnung1.redraw();
+  }
+}
+
+void fStZahlen::ClearResultPanels() {
+  rTreffer0.ShowDots(state_.Colours);
+  if (panels_)
+    panels_->Clear();
+}
+
+void fStZahlen::RefreshNumberField() {
+  bdZahlenFeld.Refresh(state_);
+}
+
+void fStZahlen::ApplyColours() {
+  RefreshNumberField();
+  rTreffer0.ShowCounts(state_.HitClassCounts, state_.Colours);
+  if (panels_)
+    panels_->ApplyColours();
+  const auto& theme = getColorTheme();
+  for (ClickLabel* label : {&bzHilfe, &Bezeichnung2})
+    label->SetColours(theme->menu_active_fg, theme->menu_active_bg);
+  for (ClickLabel* label : {&bzFortschritt, &Bezeichnung1})
+    label->SetColours(theme->titlebar_active_fg, theme->titlebar_active_bg);
+}
+
+void fStZahlen::SetHelpLine(std::string_view text) {
+  bzHilfe.setText(Wide(text));
+  if (isShown())
+    bzHilfe.redraw();
+}
+
+void fStZahlen::RestoreHelpLine() {
+  SetHelpLine(idle_help_);
+}
+
+void fStZahlen::SetProgressText(std::string_view text) {
+  bzFortschritt.setText(Wide(text));
+  if (isShown())
+    bzFortschritt.redraw();
+}
+
+void fStZahlen::RestoreProgressLine() {
+  SetProgressText(ClipboardStatusText(state_, FreeMemoryBytes()));
+}
+
+void fStZahlen::ToggleNumber(int n) {
+  if (busy_)
+    return;
+  const BusyMark busy{*this};
+  if (IsMarked(state_, n)) {
+    UnmarkNumber(state_, n);
+  } else {
+    MarkNumber(state_, n);
+  }
+  bdZahlenFeld.RefreshNumber(state_, n);
+  ClearResultPanels();
+  bKombiNr.setFocus();
+  const finalcut::FMenuItem* automatic = MenuItem("mAutoAuswerten");
+  if (automatic && automatic->isChecked()) {
+    EvaluateMarkedRow();
+  } else {
+    ReadNumberField(state_);
+    UpdateStatusLine();
+  }
+  redraw();
+}
+
+void fStZahlen::ConfirmClearNumberField() {
+  if (busy_)
+    return;
+  const BusyMark busy{*this};
+  if (state_.MarkedCount == 0)
+    return;
+  if (ShowMessage("Zahlenfeld wirklich löschen?", MsgButtons::kOkCancel,
+                  "Hinweis") == MsgAnswer::kOk) {
+    ClearNumberField(state_);
+    RefreshNumberField();
+    ClearResultPanels();
+  }
+  EvaluateMarkedRow();
+  bKombiNr.setFocus();
+  redraw();
+}
+
+void fStZahlen::KombiNrQuery() {
+  if (busy_ || !KombiNrHandler())
+    return;
+  const BusyMark busy{*this};
+  KombiNrHandler()();
+}
+
+void fStZahlen::SelectHitClassFromPanel(int code) {
+  bKombiNr.setFocus();
+  const int element = MenuElementOfCode(code);
+  if (element >= 0)
+    RunCommand("mTreffer(" + std::to_string(element) + ")");
+}
+
+void fStZahlen::onKeyPress(finalcut::FKeyEvent* ev) {
+  HandleFieldKey(ev->key());
+  ev->accept();
+}
+
+void fStZahlen::HandleFieldKey(FKey key) {
+  if (key >= FKey('0') && key <= FKey('9')) {
+    HandleDigit(static_cast<int>(key) - '0');
+    return;
+  }
+  switch (key) {
+    case FKey('L'):
+    case FKey('l'):
+    case FKey::Escape:
+      ConfirmClearNumberField();
+      return;
+    case FKey('G'):
+    case FKey('g'):
+    case FKey('R'):
+    case FKey('r'):
+      if (panels_)
+        panels_->ToggleGraphPanel();
+      return;
+    case FKey('I'):
+    case FKey('i'):
+      if (panels_)
+        panels_->ShowInfoPanel();
+      return;
+    case FKey('K'):
+    case FKey('k'):
+      KombiNrQuery();
+      return;
+    case FKey::Page_up:
+    case FKey::Page_down:
+    case FKey::Home:
+    case FKey::End:
+      if (panels_)
+        panels_->ScrollResultPanel(key);
+      return;
+    default:
+      return;
+  }
+}
+
+// Numbers are typed with two digits within two seconds ("07" for 7).
+void fStZahlen::HandleDigit(int digit) {
+  if (key_buffer_.empty()) {
+    key_buffer_ = std::to_string(digit);
+    SetHelpLine(key_buffer_);
+    StopKeyTimer();
+    zeit_timer_ = addTimer(kKeyTimeoutMs);
+    return;
+  }
+  const int n = (key_buffer_[0] - '0') * 10 + digit;
+  key_buffer_.clear();
+  StopKeyTimer();
+  RestoreHelpLine();
+  if (n >= 1 && n <= state_.NumberRangeMax)
+    ToggleNumber(n);
+}
+
+void fStZahlen::StopKeyTimer() {
+  if (zeit_timer_ != 0)
+    delTimer(zeit_timer_);
+  zeit_timer_ = 0;
+}
+
+void fStZahlen::onTimer(finalcut::FTimerEvent* ev) {
+  if (ev->getTimerId() != zeit_timer_)
+    return;
+  key_buffer_.clear();
+  StopKeyTimer();
+  RestoreHelpLine();
+}
+
+// A plain window never registers itself as the previous window, so after
+// the menu bar had the focus the shortcuts would stay dead.
+void fStZahlen::onWindowInactive(finalcut::FEvent*) {
+  FWindow::setPreviousWindow(this);
+}
+
+void fStZahlen::onWindowActive(finalcut::FEvent*) {
+  if (getFocusWidget())
+    return;
+  auto* focus = getWindowFocusWidget();
+  if (focus && focus->isShown()) {
+    focus->setFocus();
+    focus->redraw();
+  } else {
+    bKombiNr.setFocus();
+  }
+}
+
+}  // namespace zp

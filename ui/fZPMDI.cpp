@@ -1,0 +1,155 @@
+#include "ui/fZPMDI.h"
+
+#include <string>
+
+#include "core/text_width.h"
+#include "ui/command_frame.h"
+#include "ui/startup.h"
+
+namespace zp {
+namespace {
+
+using finalcut::FKey;
+
+// The Bearbeiten menu shows its two shortcuts as part of the caption,
+// right-aligned to this width.
+constexpr int kPaddedCaptionWidth = 35;
+
+FKey KeyOf(MenuShortcut shortcut) {
+  switch (shortcut) {
+    case MenuShortcut::kCtrlH:
+      return FKey::Ctrl_h;
+    case MenuShortcut::kCtrlZ:
+      return FKey::Ctrl_z;
+    case MenuShortcut::kCtrlA:
+      return FKey::Ctrl_a;
+    case MenuShortcut::kCtrlB:
+      return FKey::Ctrl_b;
+    case MenuShortcut::kF1:
+      return FKey::F1;
+    case MenuShortcut::kF2:
+      return FKey::F2;
+    case MenuShortcut::kF4:
+      return FKey::F4;
+    case MenuShortcut::kF9:
+      return FKey::F9;
+    case MenuShortcut::kNone:
+      break;
+  }
+  return FKey::None;
+}
+
+const char* ShortcutText(MenuShortcut shortcut) {
+  return shortcut == MenuShortcut::kCtrlH ? "Ctrl+H" : "Ctrl+Z";
+}
+
+finalcut::FString Wide(const std::string& text) {
+  return finalcut::FString{text};
+}
+
+}  // namespace
+
+fZPMDI::fZPMDI(AppState& state, finalcut::FWidget* parent)
+    : FWidget{parent}, state_{state}, fStZahlen_{state, this} {
+  BuildMenu();
+  SetInitialMenuState();
+  startup_timer_ = addTimer(10);
+}
+
+fZPMDI::~fZPMDI() {
+  delOwnTimers();
+}
+
+void fZPMDI::BuildMenu() {
+  finalcut::FMenu* menu = nullptr;
+  for (const MenuLine& line : MainMenuTree()) {
+    if (line.kind == MenuKind::kMenu) {
+      menu = new finalcut::FMenu{Wide(line.caption), &menu_bar_};
+      SetMenuItem(line.name, menu->getItem(), line.caption);
+      continue;
+    }
+    if (menu)
+      AddItem(line, *menu);
+  }
+}
+
+finalcut::FMenuItem* fZPMDI::AddItem(const MenuLine& line,
+                                     finalcut::FMenu& menu) {
+  finalcut::FMenuItem* item = nullptr;
+  const FKey key = KeyOf(line.shortcut);
+  if (line.kind == MenuKind::kSeparator) {
+    item = new finalcut::FMenuItem{&menu};
+    item->setSeparator();
+  } else if (line.kind == MenuKind::kCheck) {
+    item = new finalcut::FCheckMenuItem{Wide(line.caption), &menu};
+    if (key != FKey::None)
+      item->addAccelerator(key);
+  } else if (line.shortcut == MenuShortcut::kCtrlH ||
+             line.shortcut == MenuShortcut::kCtrlZ) {
+    item = new finalcut::FMenuItem{Wide(line.caption), &menu};
+    AddPaddedShortcut(*item, line, key);
+  } else if (key != FKey::None) {
+    item = new finalcut::FMenuItem{key, Wide(line.caption), &menu};
+  } else {
+    item = new finalcut::FMenuItem{Wide(line.caption), &menu};
+  }
+  SetMenuItem(line.name, item, line.caption);
+  if (line.kind == MenuKind::kSeparator)
+    return item;
+  const std::string name = line.name;
+  item->addCallback("clicked", [item, name] {
+    // A check item has toggled itself already; its command decides.
+    if (item->isCheckable()) {
+      if (item->isChecked()) {
+        item->unsetChecked();
+      } else {
+        item->setChecked();
+      }
+    }
+    RunCommand(name);
+  });
+  return item;
+}
+
+// The toolkit names Ctrl+H "Backspace" (same key code), so both shortcuts
+// of this menu are written into their captions and registered directly.
+void fZPMDI::AddPaddedShortcut(finalcut::FMenuItem& item, const MenuLine& line,
+                               FKey key) {
+  const std::string caption = line.caption;
+  const std::string shortcut = ShortcutText(line.shortcut);
+  const int visible = TextWidth(StripAccessKey(caption));
+  const int gap = kPaddedCaptionWidth - visible - TextWidth(shortcut);
+  item.setText(Wide(caption + std::string(static_cast<std::size_t>(gap), ' ') +
+                    shortcut));
+  getRootWidget()->setAcceleratorList().push_back({key, &item});
+}
+
+void fZPMDI::SetInitialMenuState() {
+  MenuItem("mAutoAuswerten")->setChecked();
+  MenuItem("mTreffer(11)")->setChecked();
+  MenuItem("mAuswerten")->setDisable();
+}
+
+void fZPMDI::ActivateNumberWindow() {
+  finalcut::FWindow::setActiveWindow(&fStZahlen_);
+  fStZahlen_.KombiNrButton().setFocus();
+  fStZahlen_.redraw();
+}
+
+void fZPMDI::onTimer(finalcut::FTimerEvent* ev) {
+  if (ev->getTimerId() != startup_timer_)
+    return;
+  delTimer(startup_timer_);
+  startup_timer_ = 0;
+  RunStartup();
+}
+
+// Runs inside the event loop, so the modal windows can open.
+void fZPMDI::RunStartup() {
+  SetEventLoopRunning(true);
+  ActivateNumberWindow();
+  ShowAboutBoxAtStartup(state_);
+  RunCommand("mDateiOeffnen");
+}
+
+}  // namespace zp

@@ -1,0 +1,85 @@
+#include "ui/hit_count_panel.h"
+
+#include <string>
+
+#include "core/hit_class.h"
+#include "core/number_format.h"
+#include "ui/colours.h"
+
+namespace zp {
+namespace {
+
+constexpr int kCaptionWidth = 8;
+constexpr int kValueWidth = 5;
+constexpr int kColumnStep = 14;
+constexpr const char* kDots = "....";
+
+}  // namespace
+
+HitCountPanel::HitCountPanel(finalcut::FWidget* parent)
+    : FrameBox{"Anzahl Treffer", parent} {
+  for (std::size_t i = 0; i < kPresentationOrder.size(); ++i) {
+    const int slot = static_cast<int>(i);
+    PlaceLabels(kPresentationOrder[i], slot / 3, slot % 3);
+  }
+}
+
+void HitCountPanel::PlaceLabels(int code, int column, int row) {
+  const auto index = static_cast<std::size_t>(code);
+  auto* caption = new ClickLabel{this};
+  auto* value = new ClickLabel{this};
+  bzErgebnis[index] = caption;
+  Ergebnis[index] = value;
+  const int x = 1 + kColumnStep * column;
+  caption->setText(finalcut::FString{" " + std::string{HitClassLabel(code)}});
+  caption->setGeometry({x, 1 + row}, {kCaptionWidth, 1}, false);
+  value->setText(kDots);
+  value->setGeometry({x + kCaptionWidth, 1 + row}, {kValueWidth, 1}, false);
+  for (ClickLabel* label : {caption, value}) {
+    label->SetClickHandler([this, code] {
+      if (on_click_)
+        on_click_(code);
+    });
+  }
+}
+
+void HitCountPanel::SetClickHandler(std::function<void(int)> handler) {
+  on_click_ = std::move(handler);
+}
+
+void HitCountPanel::ShowDots(const ColourSettings& colours) {
+  const finalcut::FColor fore = PcColour(colours.FieldFore);
+  const finalcut::FColor back = PcColour(colours.FieldBack);
+  for (std::size_t code = 0; code < Ergebnis.size(); ++code) {
+    bzErgebnis[code]->SetColours(fore, back);
+    Ergebnis[code]->SetColours(fore, back);
+    Ergebnis[code]->setText(kDots);
+    shown_[code] = 0;
+  }
+  if (isShown())
+    redraw();
+}
+
+void HitCountPanel::ShowCounts(const HitCounts& counts,
+                               const ColourSettings& colours) {
+  const finalcut::FColor fore = PcColour(colours.FieldFore);
+  const finalcut::FColor marked = PcColour(colours.MarkedFore);
+  const finalcut::FColor back = PcColour(colours.FieldBack);
+  for (std::size_t code = 0; code < Ergebnis.size(); ++code) {
+    const int count = counts[code];
+    bzErgebnis[code]->SetColours(fore, back);
+    Ergebnis[code]->SetColours(count > 0 ? marked : fore, back);
+    Ergebnis[code]->setText(finalcut::FString{FormatCount4(count)});
+    shown_[code] = count;
+  }
+  if (isShown())
+    redraw();
+}
+
+int HitCountPanel::ShownCount(int code) const {
+  if (code < 0 || code >= kHitClassCount)
+    return 0;
+  return shown_[static_cast<std::size_t>(code)];
+}
+
+}  // namespace zp

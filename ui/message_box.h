@@ -1,0 +1,27 @@
+#ifndef ZP_UI_MESSAGE_BOX_H_
+#define ZP_UI_MESSAGE_BOX_H_
+
+#include <string_view>
+
+namespace zp {
+
+enum class MsgButtons { kOk, kOkCancel, kYesNo, kYesNoCancel };
+enum class MsgAnswer { kOk, kCancel, kYes, kNo };
+
+// A modal message box with German buttons ("&OK", "&Abbrechen", "&Ja",
+// "&Nein"), centred on the 80 x 25 screen. Lines of text are split at "\n".
+// Esc answers Cancel, No for Yes/No, and OK for a box with OK alone.
+MsgAnswer ShowMessage(std::string_view text,
+                      MsgButtons buttons = MsgButtons::kOk,
+                      std::string_view title = "");
+
+// The error box of every file, printer and clipboard command: OK only,
+// title "Fehlermeldung".
+void ShowErrorMessage(std::string_view text);
+
+// The terminal bell.
+void Beep();
+
+}  // namespace zp
+
+#endif  // ZP_UI_MESSAGE_BOX_H_

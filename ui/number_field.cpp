@@ -1,0 +1,67 @@
+#include "ui/number_field.h"
+
+#include <string>
+
+#include "core/draw_store.h"
+#include "ui/colours.h"
+
+namespace zp {
+namespace {
+
+constexpr int kLabelWidth = 4;
+constexpr int kLabelHeight = 3;
+
+}  // namespace
+
+NumberField::NumberField(finalcut::FWidget* parent) : FWidget{parent} {
+  setFocusable(false);
+  for (int n = 1; n <= kHighestNumber; ++n) {
+    auto* label_ptr = new BoxLabel{this};
+    Zahl[static_cast<std::size_t>(n)] = label_ptr;
+    BoxLabel& label = *label_ptr;
+    const int row = (n - 1) / 7;
+    const int column = (n - 1) % 7;
+    label.setGeometry({1 + kLabelWidth * column, 1 + kLabelHeight * row},
+                      {kLabelWidth, kLabelHeight}, false);
+    label.SetCaption((n < 10 ? "0" : "") + std::to_string(n));
+    label.SetClickHandler([this, n] {
+      if (on_click_)
+        on_click_(n);
+    });
+  }
+}
+
+void NumberField::SetClickHandler(std::function<void(int)> handler) {
+  on_click_ = std::move(handler);
+}
+
+void NumberField::Refresh(const AppState& state) {
+  back_ = PcColour(state.Colours.FieldBack);
+  for (int n = 1; n <= kHighestNumber; ++n)
+    RefreshNumber(state, n);
+  if (isShown())
+    redraw();
+}
+
+// Marked: field back and marked fore; unmarked: black on light grey.
+void NumberField::RefreshNumber(const AppState& state, int n) {
+  BoxLabel& label = *Zahl[static_cast<std::size_t>(n)];
+  const bool marked = IsMarked(state, n);
+  label.setEnable(n <= state.NumberRangeMax);
+  label.SetDoubleBorder(marked);
+  if (marked) {
+    label.SetColours(PcColour(state.Colours.MarkedFore),
+                     PcColour(state.Colours.FieldBack));
+  } else {
+    label.SetColours(finalcut::FColor::Black, finalcut::FColor::LightGray);
+  }
+}
+
+void NumberField::draw() {
+  setColor(back_, back_);
+  const finalcut::FString blank(static_cast<std::size_t>(getWidth()), L' ');
+  for (int y = 1; y <= static_cast<int>(getHeight()); ++y)
+    print() << finalcut::FPoint{1, y} << blank;
+}
+
+}  // namespace zp

@@ -1,0 +1,83 @@
+#include "ui/picture_box.h"
+
+namespace zp {
+
+PictureBox::PictureBox(finalcut::FWidget* parent) : FWidget{parent} {
+  setFocusable(false);
+}
+
+void PictureBox::Clear() {
+  lines_.assign(1, {});
+  if (isShown())
+    redraw();
+}
+
+void PictureBox::PrintText(std::string_view text, finalcut::FColor fore,
+                           bool newline) {
+  const finalcut::FString wide{std::string{text}};
+  for (std::size_t i = 0; i < wide.getLength(); ++i)
+    lines_.back().push_back({wide[i], fore});
+  if (newline)
+    lines_.emplace_back();
+  if (isShown())
+    redraw();
+}
+
+void PictureBox::SetBackColour(finalcut::FColor back) {
+  back_ = back;
+  if (isShown())
+    redraw();
+}
+
+std::wstring PictureBox::LineText(int y) const {
+  std::wstring text;
+  if (y < 0 || y >= LineCount())
+    return text;
+  for (const Cell& cell : lines_[static_cast<std::size_t>(y)])
+    text.push_back(cell.ch);
+  return text;
+}
+
+void PictureBox::SetClickHandler(std::function<void()> handler) {
+  on_click_ = std::move(handler);
+}
+
+void PictureBox::SetPressHandlers(std::function<void(int, int)> down,
+                                  std::function<void(int, int)> up) {
+  on_down_ = std::move(down);
+  on_up_ = std::move(up);
+}
+
+void PictureBox::onMouseDown(finalcut::FMouseEvent* ev) {
+  if (ev->getButton() != finalcut::MouseButton::Left)
+    return;
+  if (on_down_)
+    on_down_(ev->getX(), ev->getY());
+  if (on_click_)
+    on_click_();
+}
+
+void PictureBox::onMouseUp(finalcut::FMouseEvent* ev) {
+  if (ev->getButton() != finalcut::MouseButton::Left)
+    return;
+  if (on_up_)
+    on_up_(ev->getX(), ev->getY());
+}
+
+void PictureBox::draw() {
+  const int width = static_cast<int>(getWidth());
+  const int height = static_cast<int>(getHeight());
+  for (int y = 0; y < height; ++y) {
+    const auto* line =
+        y < LineCount() ? &lines_[static_cast<std::size_t>(y)] : nullptr;
+    for (int x = 0; x < width; ++x) {
+      const bool has_cell = line && x < static_cast<int>(line->size());
+      const Cell cell =
+          has_cell ? (*line)[static_cast<std::size_t>(x)] : Cell{L' ', back_};
+      setColor(cell.fore, back_);
+      print() << finalcut::FPoint{x + 1, y + 1} << cell.ch;
+    }
+  }
+}
+
+}  // namespace zp

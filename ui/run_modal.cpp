@@ -1,0 +1,54 @@
+#include "ui/run_modal.h"
+
+#include "ui/command_frame.h"
+
+namespace zp {
+namespace {
+
+bool IsInside(const finalcut::FWidget* widget,
+              const finalcut::FWidget* ancestor) {
+  for (; widget; widget = widget->getParentWidget())
+    if (widget == ancestor)
+      return true;
+  return false;
+}
+
+}  // namespace
+
+ActivationKeeper::ActivationKeeper()
+    : window_{static_cast<finalcut::FWindow*>(
+          finalcut::FWidget::getActiveWindow())},
+      focus_{finalcut::FWidget::getFocusWidget()} {}
+
+ActivationKeeper::~ActivationKeeper() {
+  if (window_)
+    finalcut::FWindow::setActiveWindow(window_);
+  if (focus_) {
+    focus_->setFocus();
+    focus_->redraw();
+  }
+}
+
+void ActivationKeeper::Exclude(const finalcut::FWidget& dialog) {
+  if (IsInside(window_, &dialog))
+    window_ = nullptr;
+  if (IsInside(focus_, &dialog))
+    focus_ = nullptr;
+}
+
+finalcut::FDialog::ResultCode RunModal(finalcut::FDialog& dialog,
+                                       finalcut::FWidget* first_focus) {
+  ActivationKeeper keeper;
+  keeper.Exclude(dialog);
+  const ModalWindowScope modal;
+  dialog.setModal();
+  finalcut::FWindow::setActiveWindow(&dialog);
+  dialog.raiseWindow();
+  if (first_focus)
+    first_focus->setFocus();
+  const auto result = dialog.exec();
+  dialog.unsetModal();
+  return result;
+}
+
+}  // namespace zp

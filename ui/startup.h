@@ -1,0 +1,30 @@
+#ifndef ZP_UI_STARTUP_H_
+#define ZP_UI_STARTUP_H_
+
+#include <functional>
+
+#include "core/app_state.h"
+
+namespace zp {
+
+class fStZahlen;
+
+// Reads the colour settings file and applies it. The colour settings
+// register it; without one the default colours stay.
+void SetStartupColourLoader(std::function<void()> loader);
+struct StartupColourRegistration {
+  explicit StartupColourRegistration(std::function<void()> loader);
+};
+
+// The start-up before the first screen: the window system's default
+// colours, lookup tables, colour settings, the empty store "OHNENAME.ZP6"
+// with N = 49 and the range 01/1950, and the first evaluation.
+void InitialiseAtStartup(AppState& state, fStZahlen& number_window);
+
+// The about box for five seconds (or OK), with the evaluation flag set so
+// that help does nothing meanwhile.
+void ShowAboutBoxAtStartup(AppState& state);
+
+}  // namespace zp
+
+#endif  // ZP_UI_STARTUP_H_

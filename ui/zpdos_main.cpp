@@ -1,0 +1,27 @@
+// ZPDOS: the main program.
+#include <final/final.h>
+
+#include "core/app_state.h"
+#include "ui/command_frame.h"
+#include "ui/fZPMDI.h"
+#include "ui/startup.h"
+#include "ui/zp_app.h"
+
+int main(int /*argc*/, char* argv[]) {
+  // The toolkit parses its own options; the program takes none.
+  int one = 1;
+  finalcut::FStartOptions::getInstance().color_change = false;
+  zp::AppState state;
+  zp::ZpApp app{one, argv};
+  zp::SetApp(&app);
+  app.initTerminal();
+  zp::fZPMDI main_window{state, &app};
+  main_window.setGeometry({1, 1}, {80, 24}, false);
+  zp::SetShellWindows(state, main_window, main_window.NumberWindow());
+  zp::NumberWindow().CreateResultPanels();
+  zp::InitialiseAtStartup(state, main_window.NumberWindow());
+  finalcut::FWidget::setMainWidget(&main_window);
+  main_window.show();
+  main_window.ActivateNumberWindow();
+  return app.exec();
+}
