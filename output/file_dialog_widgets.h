@@ -1,0 +1,73 @@
+#ifndef ZP_OUTPUT_FILE_DIALOG_WIDGETS_H_
+#define ZP_OUTPUT_FILE_DIALOG_WIDGETS_H_
+
+#include <functional>
+#include <string>
+
+#include <final/final.h>
+
+namespace zp {
+
+// Moves the focus to target and redraws both ends of the move.
+void MoveFocusTo(finalcut::FWidget* from, finalcut::FWidget* target);
+
+// The name box: any text, selected on entry (the first character typed
+// replaces it, Backspace or Delete clears it); Down moves to the file list.
+class NameBox final : public finalcut::FLineEdit {
+ public:
+  explicit NameBox(finalcut::FWidget* parent);
+
+  void SetDownTarget(finalcut::FWidget* down) { down_target_ = down; }
+  std::string Text() const { return getText().toString(); }
+  // Focuses the box with its whole text selected (setFocus from code sends
+  // no focus-in event).
+  void FocusSelected();
+
+  void onKeyPress(finalcut::FKeyEvent* ev) override;
+  void onFocusIn(finalcut::FFocusEvent* ev) override;
+
+ private:
+  void ShowSelection();
+
+  finalcut::FWidget* down_target_ = nullptr;
+  bool select_all_ = false;
+};
+
+// A list box whose Left and Right keys move the focus to its neighbours.
+class NeighbourListBox final : public finalcut::FListBox {
+ public:
+  explicit NeighbourListBox(finalcut::FWidget* parent);
+
+  void SetNeighbours(finalcut::FWidget* left, finalcut::FWidget* right);
+  // Runs after every left click on an item, also on the highlighted one
+  // (which sends no "row-changed").
+  void SetClickHandler(std::function<void()> handler);
+  // Text of the highlighted item, "" when the list is empty.
+  std::string CurrentText() const;
+
+  void onKeyPress(finalcut::FKeyEvent* ev) override;
+  void onMouseUp(finalcut::FMouseEvent* ev) override;
+
+ private:
+  finalcut::FWidget* left_ = nullptr;
+  finalcut::FWidget* right_ = nullptr;
+  std::function<void()> on_click_;
+};
+
+// The drop-down drive list, with the same Left and Right moves.
+class DriveBox final : public finalcut::FComboBox {
+ public:
+  explicit DriveBox(finalcut::FWidget* parent);
+
+  void SetNeighbours(finalcut::FWidget* left, finalcut::FWidget* right);
+
+  void onKeyPress(finalcut::FKeyEvent* ev) override;
+
+ private:
+  finalcut::FWidget* left_ = nullptr;
+  finalcut::FWidget* right_ = nullptr;
+};
+
+}  // namespace zp
+
+#endif  // ZP_OUTPUT_FILE_DIALOG_WIDGETS_H_
