@@ -74,6 +74,25 @@ finalcut::FMenuItem* MenuItem(std::string_view menu_name) {
   return it == menu.end() ? nullptr : it->second.item;
 }
 
+void SetMenuChecked(std::string_view menu_name, bool checked) {
+  finalcut::FMenuItem* item = MenuItem(menu_name);
+  if (!item)
+    return;
+  if (checked) {
+    item->setCheckable();
+    item->setChecked();
+  } else {
+    item->unsetChecked();
+    item->unsetCheckable();
+  }
+  item->redraw();
+}
+
+bool IsMenuChecked(std::string_view menu_name) {
+  const finalcut::FMenuItem* item = MenuItem(menu_name);
+  return item && item->isChecked();
+}
+
 std::string MenuCaption(std::string_view menu_name) {
   const auto& menu = TheShell().menu;
   const auto it = menu.find(menu_name);

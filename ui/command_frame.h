@@ -58,6 +58,11 @@ void RunCommand(std::string_view menu_name);
 // The menu item of a name, null when there is none. Use it for check marks
 // (setChecked/unsetChecked) and setEnable/setDisable.
 finalcut::FMenuItem* MenuItem(std::string_view menu_name);
+// Check marks of check-menu items ("mAutoAuswerten", "mTreffer(i)"). Use
+// these rather than the item's own setChecked: an unchecked item shows a
+// blank, not the toolkit's dot.
+void SetMenuChecked(std::string_view menu_name, bool checked);
+bool IsMenuChecked(std::string_view menu_name);
 // The caption of a menu item as the menu shows it, with its "&" and without
 // the shortcut; "" for an unknown name.
 std::string MenuCaption(std::string_view menu_name);

@@ -9,14 +9,13 @@ namespace {
 
 // Checked: every change of the number field re-evaluates and F9 is off.
 void AutoEvaluateCommand() {
-  finalcut::FMenuItem* automatic = MenuItem("mAutoAuswerten");
   finalcut::FMenuItem* evaluate = MenuItem("mAuswerten");
-  if (automatic->isChecked()) {
-    automatic->unsetChecked();
+  if (IsMenuChecked("mAutoAuswerten")) {
+    SetMenuChecked("mAutoAuswerten", false);
     evaluate->setEnable();
     return;
   }
-  automatic->setChecked();
+  SetMenuChecked("mAutoAuswerten", true);
   evaluate->setDisable();
   EvaluateMarkedRow();
 }

@@ -185,8 +185,7 @@ void fStZahlen::ToggleNumber(int n) {
   bdZahlenFeld.RefreshNumber(state_, n);
   ClearResultPanels();
   bKombiNr.setFocus();
-  const finalcut::FMenuItem* automatic = MenuItem("mAutoAuswerten");
-  if (automatic && automatic->isChecked()) {
+  if (IsMenuChecked("mAutoAuswerten")) {
     EvaluateMarkedRow();
   } else {
     ReadNumberField(state_);
@@ -227,46 +226,48 @@ void fStZahlen::SelectHitClassFromPanel(int code) {
 }
 
 void fStZahlen::onKeyPress(finalcut::FKeyEvent* ev) {
-  HandleFieldKey(ev->key());
-  ev->accept();
+  // Unhandled keys must stay unaccepted: Alt+letter and the menu
+  // shortcuts are processed after the window saw the key.
+  if (HandleFieldKey(ev->key()))
+    ev->accept();
 }
 
-void fStZahlen::HandleFieldKey(FKey key) {
+bool fStZahlen::HandleFieldKey(FKey key) {
   if (key >= FKey('0') && key <= FKey('9')) {
     HandleDigit(static_cast<int>(key) - '0');
-    return;
+    return true;
   }
   switch (key) {
     case FKey('L'):
     case FKey('l'):
     case FKey::Escape:
       ConfirmClearNumberField();
-      return;
+      return true;
     case FKey('G'):
     case FKey('g'):
     case FKey('R'):
     case FKey('r'):
       if (panels_)
         panels_->ToggleGraphPanel();
-      return;
+      return true;
     case FKey('I'):
     case FKey('i'):
       if (panels_)
         panels_->ShowInfoPanel();
-      return;
+      return true;
     case FKey('K'):
     case FKey('k'):
       KombiNrQuery();
-      return;
+      return true;
     case FKey::Page_up:
     case FKey::Page_down:
     case FKey::Home:
     case FKey::End:
       if (panels_)
         panels_->ScrollResultPanel(key);
-      return;
+      return true;
     default:
-      return;
+      return false;
   }
 }
 

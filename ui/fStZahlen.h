@@ -103,7 +103,8 @@ class fStZahlen final : public finalcut::FWindow {
  private:
   void InitLayout();
   void InitCallbacks();
-  void HandleFieldKey(finalcut::FKey key);
+  // True when the key was one of the window's own.
+  bool HandleFieldKey(finalcut::FKey key);
   void HandleDigit(int digit);
   void StopKeyTimer();
   void KombiNrQuery();

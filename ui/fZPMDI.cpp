@@ -97,15 +97,13 @@ finalcut::FMenuItem* fZPMDI::AddItem(const MenuLine& line,
   if (line.kind == MenuKind::kSeparator)
     return item;
   const std::string name = line.name;
-  item->addCallback("clicked", [item, name] {
+  const bool is_check = line.kind == MenuKind::kCheck;
+  if (is_check)
+    SetMenuChecked(name, false);
+  item->addCallback("clicked", [item, name, is_check] {
     // A check item has toggled itself already; its command decides.
-    if (item->isCheckable()) {
-      if (item->isChecked()) {
-        item->unsetChecked();
-      } else {
-        item->setChecked();
-      }
-    }
+    if (is_check)
+      SetMenuChecked(name, !item->isChecked());
     RunCommand(name);
   });
   return item;
@@ -125,8 +123,8 @@ void fZPMDI::AddPaddedShortcut(finalcut::FMenuItem& item, const MenuLine& line,
 }
 
 void fZPMDI::SetInitialMenuState() {
-  MenuItem("mAutoAuswerten")->setChecked();
-  MenuItem("mTreffer(11)")->setChecked();
+  SetMenuChecked("mAutoAuswerten", true);
+  SetMenuChecked("mTreffer(11)", true);
   MenuItem("mAuswerten")->setDisable();
 }
 
