@@ -142,7 +142,6 @@ void fFile::InitLayout() {
   vVerz.SetNeighbours(&dDatei, &lwLaufwerk);
   lwLaufwerk.SetNeighbours(&vVerz, &bOK);
   rDateiart.hide();
-  FillDriveList();
   bzPfad.setText(PathLabelText(directory_));
 }
 
@@ -188,9 +187,11 @@ FileDialogResult fFile::Result() const {
   return result;
 }
 
-// Every showing re-reads the directory, which may have changed meanwhile.
+// Every showing re-reads the drives and the directory, which may have
+// changed meanwhile.
 void fFile::onShow(finalcut::FShowEvent* ev) {
   FDialog::onShow(ev);
+  FillDriveList();  // media may have come or gone
   if (!ChangeDirectory(directory_))
     ChangeDirectory(program_directory_);
   tDatei.setText(pattern_);
