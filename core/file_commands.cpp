@@ -28,6 +28,24 @@ std::string StartCaption(int start_position) {
   return "&Start (WW/JJJJ) : " + FormatWeekYear(start.week, start.year_code);
 }
 
+SaveOutcome ApplySaveAnswer(AppState& state, SaveAnswer answer,
+                            EngineHost& host) {
+  switch (answer) {
+    case SaveAnswer::kDiscard:
+      return {true, ""};
+    case SaveAnswer::kCancel:
+      return {false, ""};
+    case SaveAnswer::kSave:
+      break;
+  }
+  try {
+    SaveToCurrentFile(state, host);
+  } catch (const FileError& error) {
+    return {false, error.what()};
+  }
+  return {true, ""};
+}
+
 std::string DeleteQuestion(const std::string& directory,
                            const std::string& name) {
   return "Datei " + FullFileName(directory, name) + " wirklich löschen?";

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/app_state.h"
+#include "core/engine_host.h"
 
 namespace zp {
 
@@ -20,6 +21,20 @@ void CreateNewFile(AppState& state, int number_range, int start_position);
 std::string NumberRangeCaption(int number_range);
 // "&Start (WW/JJJJ) : 07/1996".
 std::string StartCaption(int start_position);
+
+// The answers to "Lottodatei wurde geändert. Jetzt speichern?".
+enum class SaveAnswer { kSave, kDiscard, kCancel };
+
+struct SaveOutcome {
+  bool go_on = false;
+  std::string error;  // German text of a failed save, else empty
+};
+
+// What the answer does: kSave saves to the current file and goes on only
+// when that worked, so a failed save never lets changes be given up;
+// kDiscard goes on and leaves everything as it is; kCancel stops.
+SaveOutcome ApplySaveAnswer(AppState& state, SaveAnswer answer,
+                            EngineHost& host = NullHost());
 
 // "Datei /dir/NAME.ZP6 wirklich löschen?" (directory ends in "/").
 std::string DeleteQuestion(const std::string& directory,

@@ -4,10 +4,14 @@
 #include "core/app_state.h"
 #include "ui/command_frame.h"
 #include "ui/fZPMDI.h"
+#include "ui/program_end.h"
 #include "ui/startup.h"
 #include "ui/zp_app.h"
 
-int main(int /*argc*/, char* argv[]) {
+namespace {
+
+// The whole program; the application object is gone when it returns.
+int RunZpdos(char* argv[]) {
   // The toolkit parses its own options; the program takes none.
   int one = 1;
   finalcut::FStartOptions::getInstance().color_change = false;
@@ -24,4 +28,13 @@ int main(int /*argc*/, char* argv[]) {
   main_window.show();
   main_window.ActivateNumberWindow();
   return app.exec();
+}
+
+}  // namespace
+
+int main(int /*argc*/, char* argv[]) {
+  const int status = RunZpdos(argv);
+  // The terminal is restored: the program that follows gets it as it was.
+  const int follow_up_status = zp::RunFollowUpProgram();
+  return follow_up_status != 0 ? follow_up_status : status;
 }

@@ -74,6 +74,44 @@ TEST(FileCommandsTest, DialogCaptions) {
             "Datei /home/x/LOTTO.ZP6 wirklich löschen?");
 }
 
+TEST(FileCommandsTest, SaveAnswerDecidesWhetherToGoOn) {
+  struct Case {
+    SaveAnswer answer;
+    bool directory_exists;
+    bool go_on;
+    const char* error;
+    bool file_written;
+    bool still_modified;
+  };
+  constexpr Case kCases[] = {
+      {SaveAnswer::kCancel, true, false, "", false, true},
+      {SaveAnswer::kDiscard, true, true, "", false, true},
+      {SaveAnswer::kSave, true, true, "", true, false},
+      // A failed save stops, so the changes are not given up.
+      {SaveAnswer::kSave, false, false, "Pfad nicht gefunden", false, true},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(static_cast<int>(c.answer) * 2 + c.directory_exists);
+    test::TempDir dir;
+    AppState state;
+    BuildLookupTables(state);
+    test::AddDraws(state, {"05/2001  1 2 3 4 5 6 +7"});
+    state.FileName = "NEU.ZP6";
+    state.FilePath = c.directory_exists ? dir.dir() : dir.path("fehlt/");
+    state.FileModified = true;
+
+    const SaveOutcome outcome = ApplySaveAnswer(state, c.answer);
+
+    EXPECT_EQ(outcome.go_on, c.go_on);
+    EXPECT_EQ(outcome.error, c.error);
+    EXPECT_EQ(std::filesystem::exists(dir.path("NEU.ZP6")), c.file_written);
+    if (c.file_written) {
+      EXPECT_EQ(dir.Read("NEU.ZP6").size(), 2u + 10u);
+    }
+    EXPECT_EQ(state.FileModified, c.still_modified);
+  }
+}
+
 TEST(FileCommandsTest, DeleteRemovesAnyFileOrReportsWhyNot) {
   test::TempDir dir;
   dir.Write("LOTTO.ZP6", {49, 0});

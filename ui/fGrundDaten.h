@@ -1,0 +1,60 @@
+#ifndef ZP_UI_FGRUNDDATEN_H_
+#define ZP_UI_FGRUNDDATEN_H_
+
+#include <optional>
+#include <string>
+
+#include <final/final.h>
+
+#include "ui/range_scroll.h"
+
+namespace zp {
+
+// What the new-file dialog was confirmed with.
+struct NewFileSettings {
+  int number_range = 49;
+  int start_position = 0;  // RangePosition of the first week
+};
+
+// The dialog "Neue Datei": the number range N and the start week of the new
+// lottery file, each on a scroll bar. Kept between uses, so it opens with
+// the values chosen last.
+class fGrundDaten final : public finalcut::FDialog {
+ public:
+  explicit fGrundDaten(finalcut::FWidget* parent);
+
+  // "" when confirmed, "AB" when cancelled (also by Esc).
+  const std::string& OkTag() const { return ok_tag_; }
+  NewFileSettings Settings() const;
+  finalcut::FWidget* FirstFocus() { return &hbZaBereich; }
+  // The tag reads "cancelled" until OK is pressed.
+  void PrepareToShow() { ok_tag_ = "AB"; }
+
+ protected:
+  void onShow(finalcut::FShowEvent* ev) override;
+
+ private:
+  void InitLayout();
+  void InitCallbacks();
+  void cb_bOKClicked();
+  void cb_bAbbrechenClicked();
+  void cb_hbZaBereichChanged();
+  void cb_hbStartChanged();
+
+  finalcut::FButton bOK{"&OK", this};
+  RangeScroll hbZaBereich{finalcut::Orientation::Horizontal, this};
+  finalcut::FLabel bzZaBereich{this};
+  finalcut::FLabel bdLinie{this};
+  finalcut::FButton bAbbrechen{"&Abbrechen", this};
+  RangeScroll hbStart{finalcut::Orientation::Horizontal, this};
+  finalcut::FLabel bzStart{this};
+
+  std::string ok_tag_ = "AB";
+};
+
+// Shows the dialog modally; the settings when confirmed.
+std::optional<NewFileSettings> RunNewFileDialog();
+
+}  // namespace zp
+
+#endif  // ZP_UI_FGRUNDDATEN_H_
