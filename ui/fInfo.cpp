@@ -26,8 +26,7 @@ class fInfo final : public finalcut::FDialog {
   fInfo(int timeout_ms, finalcut::FWidget* parent)
       : FDialog{parent}, timeout_ms_{timeout_ms} {
     setText("Information zum Programm");
-    setGeometry({1 + (80 - kWidth) / 2, 1 + (25 - kHeight) / 2},
-                {kWidth, kHeight}, false);
+    setGeometry(CentredPosition(kWidth, kHeight), {kWidth, kHeight}, false);
     bdBild.setGeometry({3, 2}, {16, 8}, false);
     bdBild.SetBackColour(finalcut::FColor::Blue);
     for (const char* line : kEmblem)

@@ -4,6 +4,7 @@
 #include "core/hit_class.h"
 #include "core/status_line.h"
 #include "core/system_info.h"
+#include "core/text_width.h"
 #include "ui/colours.h"
 #include "ui/command_frame.h"
 #include "ui/message_box.h"
@@ -41,6 +42,13 @@ class BusyMark {
 
 finalcut::FString Wide(std::string_view text) {
   return finalcut::FString{std::string{text}};
+}
+
+// Status labels are filled to their full width, so their colour spans the
+// whole line.
+finalcut::FString Filled(std::string_view text,
+                         const finalcut::FWidget& label) {
+  return Wide(PadRight(text, static_cast<int>(label.getWidth())));
 }
 
 }  // namespace
@@ -86,6 +94,7 @@ void fStZahlen::InitLayout() {
   bzFortschritt.setGeometry({1, 23}, {80, 1}, false);
   Bezeichnung2.setGeometry({1, 24}, {2, 1}, false);
   bzHilfe.setGeometry({3, 24}, {78, 1}, false);
+  Bezeichnung2.setText("  ");
 }
 
 void fStZahlen::InitCallbacks() {
@@ -122,9 +131,9 @@ void fStZahlen::EvaluateMarkedRow() {
 
 void fStZahlen::UpdateStatusLine() {
   idle_help_ = zp::IdleHelpText(state_);
-  bzHilfe.setText(Wide(idle_help_));
+  bzHilfe.setText(Filled(idle_help_, bzHilfe));
   RestoreProgressLine();
-  Bezeichnung1.setText(Wide(TitleLineText(state_)));
+  Bezeichnung1.setText(Filled(TitleLineText(state_), Bezeichnung1));
   if (isShown()) {
     bzHilfe.redraw();
     Bezeichnung1.redraw();
@@ -154,7 +163,7 @@ void fStZahlen::ApplyColours() {
 }
 
 void fStZahlen::SetHelpLine(std::string_view text) {
-  bzHilfe.setText(Wide(text));
+  bzHilfe.setText(Filled(text, bzHilfe));
   if (isShown())
     bzHilfe.redraw();
 }
@@ -164,7 +173,7 @@ void fStZahlen::RestoreHelpLine() {
 }
 
 void fStZahlen::SetProgressText(std::string_view text) {
-  bzFortschritt.setText(Wide(text));
+  bzFortschritt.setText(Filled(text, bzFortschritt));
   if (isShown())
     bzFortschritt.redraw();
 }

@@ -78,6 +78,11 @@ class MsgBox final : public finalcut::FDialog {
 
   MsgAnswer answer() const { return answer_; }
 
+  void onShow(finalcut::FShowEvent*) override {
+    buttons_.front()->setFocus();
+    redraw();
+  }
+
   void onKeyPress(finalcut::FKeyEvent* ev) override {
     if (ev->key() == finalcut::FKey::Escape) {
       ev->accept();
@@ -120,7 +125,7 @@ class MsgBox final : public finalcut::FDialog {
     const int width = std::max({text_width + 6, buttons_width + 4, 20});
     const int height = static_cast<int>(lines_.size()) + 6;
     setGeometry(
-        {1 + (80 - width) / 2, 1 + (25 - height) / 2},
+        CentredPosition(width, height),
         {static_cast<std::size_t>(width), static_cast<std::size_t>(height)},
         false);
     int x = 1 + (width - 2 - buttons_width) / 2;
@@ -148,7 +153,7 @@ MsgAnswer ShowMessage(std::string_view text, MsgButtons buttons,
                       std::string_view title) {
   const ActivationKeeper keeper;
   const ModalWindowScope modal;
-  MsgBox box{text, buttons, title, finalcut::FWidget::getMainWidget()};
+  MsgBox box{text, buttons, title, &MainWidget()};
   box.show();
   return box.answer();
 }

@@ -15,6 +15,14 @@ bool IsInside(const finalcut::FWidget* widget,
 
 }  // namespace
 
+finalcut::FPoint CentredPosition(int width, int height) {
+  const finalcut::FWidget& parent = MainWidget();
+  const int client_top = parent.getTermY() + parent.getTopPadding();
+  const int client_left = parent.getTermX() + parent.getLeftPadding();
+  return {1 + (80 - width) / 2 - (client_left - 1),
+          1 + (25 - height) / 2 - (client_top - 1)};
+}
+
 ActivationKeeper::ActivationKeeper()
     : window_{static_cast<finalcut::FWindow*>(
           finalcut::FWidget::getActiveWindow())},

@@ -13,6 +13,11 @@ namespace zp {
 // build it at start-up and re-activate the number-field window afterwards.
 // The dialog's onShow() must call redraw(), or its children stay blank on
 // the second opening.
+// The position that centres a dialog of this size on the 80 x 25 screen
+// when its parent is MainWidget(), whose client area starts below the menu
+// bar.
+finalcut::FPoint CentredPosition(int width, int height);
+
 // Remembers the active window and the focus when constructed and gives them
 // back when destroyed. Construct it before a dialog that is created for one
 // use, since constructing a dialog activates it.

@@ -1,0 +1,341 @@
+"""The program shell: start-up, menu tree, number field, hit counts.
+
+Screen places (1-based terminal cells): menu bar row 1, title line row 2,
+number n as a 4x3 box with its top-left corner at column 4 + 4 * ((n-1) % 7),
+row 3 + 3 * ((n-1) // 7); the hit-count frame rows 3-7 from column 34;
+progress line row 24, help line row 25 from column 3.
+"""
+
+import os
+import re
+import struct
+from math import comb
+
+from driver import Zpdos, args, expect_equal, run_cases
+
+BINARY, ROOT = args()
+LOTTO = os.path.join(ROOT, "data", "LOTTO.ZP6")
+
+TITLE_ROW, PROGRESS_ROW, HELP_ROW = 2, 24, 25
+NO_DRAWS = "Ohne Datensatz nicht möglich!"
+LABELS = {"Null": 0, "Ein": 1, "Zwei": 2, "Drei": 3, "3+ Zu": 8, "Vier": 4,
+          "Fünf": 5, "5+ Zu": 7, "Sechs": 6}
+
+
+def start(files=None):
+    return Zpdos(BINARY, files=files or {}, name="shell")
+
+
+def past_about_box(z):
+    z.wait_for("Information zum Programm", timeout=8)
+    z.keys("Enter")
+    z.wait_for("Datei öffnen", timeout=5)
+    return z
+
+
+def with_empty_store(z):
+    past_about_box(z)
+    z.keys("Escape")
+    z.wait_gone("Datei öffnen")
+    return z
+
+
+def with_file(z, name):
+    past_about_box(z)
+    z.type(name)
+    z.keys("Enter")
+    z.wait_for("Aktive Datei: " + name, row=TITLE_ROW)
+    return z
+
+
+# -- the number field --------------------------------------------------------
+
+def number_cell(n):
+    """(column, row) of the digits of number n."""
+    return 4 + 4 * ((n - 1) % 7) + 1, 3 + 3 * ((n - 1) // 7) + 1
+
+
+def number_box(screen, n):
+    col, row = number_cell(n)
+    return screen[row - 1][col - 2:col + 2]
+
+
+def marked(screen, n):
+    return number_box(screen, n) == "║%02d║" % n
+
+
+def marked_numbers(screen):
+    return [n for n in range(1, 50) if marked(screen, n)]
+
+
+def mark(z, n):
+    """Types n and waits until its box shows the new state."""
+    before = marked(z.screen(), n)
+    z.type("%02d" % n)
+    z.wait_until(lambda s: marked(s, n) != before, what="toggle of %d" % n)
+
+
+def help_line(z):
+    return z.row(HELP_ROW)[2:].rstrip()
+
+
+# -- the hit counts ----------------------------------------------------------
+
+def shown_counts(screen):
+    """{class code: shown text} from the hit-count frame."""
+    text = " ".join(l[33:77] for l in screen[3:6])
+    found = re.findall(r"(Null|Ein|Zwei|Drei|3\+ Zu|Vier|Fünf|5\+ Zu|Sechs)"
+                       r"\s*:\s+(\S+)", text)
+    return {LABELS[label]: value for label, value in found}
+
+
+def read_draws(path):
+    """Draws of a lottery file as (week, year code, numbers, Zusatzzahl)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    draws = []
+    for offset in range(2, len(data) - 9, 10):
+        w0, w1, w2, w3, w4 = struct.unpack_from("<5H", data, offset)
+        words = (w1, w2, w3, w4 & 0xFF)
+        numbers = set()
+        for n in range(1, 50):
+            k = (n - 1) % 14
+            bit = k if k < 7 else k + 1
+            if words[(n - 1) // 14] >> bit & 1:
+                numbers.add(n)
+        draws.append((w0 & 0xFF, w0 >> 8, numbers, w4 >> 8))
+    return draws
+
+
+def expected_counts(draws, row):
+    counts = dict.fromkeys(range(9), 0)
+    for _, _, numbers, zusatz in draws:
+        hits = len(numbers & row)
+        if zusatz in row and hits in (3, 5):
+            hits = 8 if hits == 3 else 7
+        counts[hits] += 1
+    return {code: "%d" % c for code, c in counts.items()}
+
+
+def kombi_nr(row, n=49):
+    """1-based lexicographic position of an ascending six-number row."""
+    rank, previous = 0, 0
+    for i, c in enumerate(sorted(row)):
+        for v in range(previous + 1, c):
+            rank += comb(n - v, 5 - i)
+        previous = c
+    return rank + 1
+
+
+# -- scenarios ---------------------------------------------------------------
+
+def startup_shows_about_box_then_open_dialog():
+    with start({"LOTTO.ZP6": LOTTO}) as z:
+        screen = z.wait_for("Information zum Programm", timeout=8, row=6)
+        text = "\n".join(screen)
+        for expected in ("ZAHLENPILOT", "Version 6.0", "OK"):
+            assert expected in text, expected
+        assert "Datei öffnen" not in text
+        expect_equal(screen[TITLE_ROW - 1].rstrip(),
+                     "ZAHLENPILOT Version 6.0  -  Aktive Datei: OHNENAME.ZP6"
+                     " (01/1950-01/1950)", "title line at start")
+        # Without a key the box closes by itself and the open dialog follows.
+        screen = z.wait_for("Datei öffnen", timeout=8)
+        assert not any("Information zum Programm" in l for l in screen)
+        z.wait_for("LOTTO.ZP6")
+        z.keys("Escape")
+        z.wait_gone("Datei öffnen")
+        z.wait_for("F1=Hilfe  Alt=Öffnet Menü - 0 Zahlen mit    0 Reihen "
+                   "wurden ausgewertet", row=HELP_ROW)
+        assert re.fullmatch(r"  Zwischenspeicher = 0 Byte  \( \d+ \)",
+                            z.row(PROGRESS_ROW).rstrip()), z.row(PROGRESS_ROW)
+
+
+MENUS = [
+    # (Alt key, [(caption, shortcut, checked)])
+    ("M-d", [("Neue Datei...", None, False), ("Datei öffnen...", None, False),
+             ("Datei speichern", None, False),
+             ("Datei speichern unter...", None, False),
+             ("Datei auswerten...", None, False),
+             ("Datei löschen...", None, False),
+             ("Datei drucken...", None, False),
+             ("KOMBIMEISTER starten...", None, False),
+             ("ZAHLENPILOT beenden...", None, False)]),
+    ("M-b", [("Ziehungen anzeigen", None, False),
+             ("Ziehung editieren...", None, False),
+             ("Ziehung hinzufügen...", "Ctrl+H", False),
+             ("Zwischenspeicher bearbeiten", "Ctrl+Z", False)]),
+    ("M-z", [("Null Treffer", None, False), ("Ein Treffer", None, False),
+             ("Zwei Treffer", None, False), ("Drei Treffer", None, False),
+             ("3+ Zusatzzahl", None, False), ("Vier Treffer", None, False),
+             ("Fünf Treffer", None, False), ("5+ Zusatzzahl", None, False),
+             ("Sechs Treffer", None, False),
+             ("Alle Treffer", "Ctrl+A", True)]),
+    ("M-s", [("Wie oft gezogen...", None, False),
+             ("Wann zuletzt gezogen...", None, False),
+             ("Wie oft * Wann zuletzt...", None, False),
+             ("Wann wieder gezogen...", None, False),
+             ("Wie oft danach gezogen...", None, False),
+             ("Wochenverteilung...", None, False),
+             ("Jahresverteilung...", None, False),
+             ("Gruppenverteilung...", None, False),
+             ("Zweierkombination...", None, False),
+             ("Dreierkombination...", None, False),
+             ("Zahlengruppen...", None, False),
+             ("Wie oft an Position...", None, False)]),
+    ("M-e", [("Pechzahlen...", None, False), ("Glückszahlen...", None, False),
+             ("Gewinnzahlen...", None, False),
+             ("Zufallszahlen...", None, False),
+             ("Kombinationszahlen...", None, False),
+             ("Summenzahlen...", None, False), ("Prognosen...", None, False),
+             ("Viererwiederholungen...", None, False),
+             ("Fünferwiederholungen...", None, False),
+             ("Ziehungsabstand...", None, False),
+             ("Zerlegungsprüfung...", None, False),
+             ("Horoskop...", None, False)]),
+    ("M-o", [("Automatisch auswerten", None, True),
+             ("Markierte Zahlen auswerten", "F9", False),
+             ("Auswertung drucken", "F2", False),
+             ("Auswertung zwischenspeichern", "F4", False),
+             ("Auswertebereich...", "Ctrl+B", False),
+             ("Farben...", None, False)]),
+    ("M-h", [("Hilfe Index", None, False), ("Hilfe Inhalt", "F1", False),
+             ("Info", None, False)]),
+]
+
+
+def menu_rows(screen, caption):
+    """The text inside the menu column's borders on the caption's row."""
+    for line in screen:
+        at = line.find(caption)
+        left = line.rfind("│", 0, at) if at > 0 else -1
+        if left < 0 or line[left + 1:at].strip(" √"):
+            continue
+        right = line.find("│", at)
+        return line[left + 1:right]
+    return None
+
+
+def menu_tree_shows_captions_shortcuts_and_check_marks():
+    with start() as z:
+        with_empty_store(z)
+        for key, items in MENUS:
+            z.keys(key)
+            captions = [c for c, _, _ in items]
+            screen = z.wait_until(
+                lambda s: all(menu_rows(s, c) is not None for c in captions),
+                what="menu of " + key)
+            rows = [menu_rows(screen, c) for c in captions]
+            for (caption, shortcut, checked), row in zip(items, rows):
+                assert row is not None, "%s: %s missing\n%s" % (
+                    key, caption, z.dump(screen))
+                expect_equal(row[:2].strip() == "√", checked,
+                             "check mark of " + caption)
+                tail = row[row.find(caption) + len(caption):].strip()
+                expect_equal(tail, shortcut or "", "shortcut of " + caption)
+            separators = sum(1 for l in screen if "├──" in l)
+            assert separators >= 1, z.dump(screen)
+            z.keys("Escape", "Escape")
+            z.wait_gone(items[0][0])
+        # Menu shortcuts run their commands: Ctrl+A needs draws.
+        z.keys("C-a")
+        z.wait_for(NO_DRAWS)
+        z.keys("Enter")
+        z.wait_gone(NO_DRAWS)
+
+
+def marking_by_digits_and_mouse():
+    with start() as z:
+        with_empty_store(z)
+        cases = [
+            # (action, expected marked numbers afterwards)
+            (lambda: mark(z, 7), [7]),
+            (lambda: type_and_wait_help(z, "5", "55"), [7]),
+            (lambda: type_single_digit(z, "7"), [7]),
+            (lambda: type_and_wait_help(z, "0", "00"), [7]),
+            (lambda: click(z, 17), [7, 17]),
+            (lambda: mark(z, 49), [7, 17, 49]),
+            (lambda: click(z, 7), [17, 49]),
+        ]
+        for action, expected in cases:
+            action()
+            expect_equal(marked_numbers(z.screen()), expected, "marked")
+        z.wait_for("F1=Hilfe  Alt=Öffnet Menü - 2 Zahlen mit    0 Reihen "
+                   "wurden ausgewertet", row=HELP_ROW)
+        # Löschen asks first; Abbrechen keeps the field, OK clears it.
+        for answer, expected in (("M-a", [17, 49]), ("M-o", [])):
+            z.type("l")
+            z.wait_for("Zahlenfeld wirklich löschen?")
+            z.keys(answer)
+            z.wait_gone("Zahlenfeld wirklich löschen?")
+            expect_equal(marked_numbers(z.screen()), expected, answer)
+
+
+def type_single_digit(z, digit):
+    """One digit shows in the help line and is dropped after two seconds."""
+    idle = help_line(z)
+    z.type(digit)
+    z.wait_until(lambda s: s[HELP_ROW - 1][2:].rstrip() == digit,
+                 what="digit in help line")
+    z.wait_until(lambda s: s[HELP_ROW - 1][2:].rstrip() == idle, timeout=5,
+                 what="help line back")
+
+
+def type_and_wait_help(z, first, pair):
+    """Two digits of a number that is not in play: nothing toggles."""
+    idle = help_line(z)
+    z.type(first)
+    z.wait_until(lambda s: s[HELP_ROW - 1][2:].rstrip() == first,
+                 what="first digit")
+    z.type(pair[1])
+    z.wait_until(lambda s: s[HELP_ROW - 1][2:].rstrip() == idle,
+                 what="help line back after " + pair)
+
+
+def click(z, n):
+    before = marked(z.screen(), n)
+    z.click(*number_cell(n))
+    z.wait_until(lambda s: marked(s, n) != before, what="click on %d" % n)
+
+
+def hit_counts_of_marked_row_match_the_file():
+    row = {3, 11, 19, 25, 38, 45}
+    draws = read_draws(LOTTO)
+    with start({"LOTTO.ZP6": LOTTO}) as z:
+        with_file(z, "LOTTO.ZP6")
+        first, last = draws[0], draws[-1]
+        expect_equal(z.row(TITLE_ROW).rstrip(),
+                     "ZAHLENPILOT Version 6.0  -  Aktive Datei: LOTTO.ZP6   "
+                     " (%02d/%d-%02d/%d)" % (first[0], first[1] + 1900,
+                                              last[0], last[1] + 1900),
+                     "title line")
+        for n in sorted(row):
+            mark(z, n)
+        screen = z.wait_until(
+            lambda s: shown_counts(s) == expected_counts(draws, row),
+            what="hit counts %r" % expected_counts(draws, row))
+        expect_equal(help_line(z),
+                     " 6 Zahlen (KombiNr %s, Summe %d) mit %d Reihen wurden "
+                     "ausgewertet" % ("{:,}".format(kombi_nr(row))
+                                      .replace(",", "."), sum(row),
+                                      len(draws)), "help line")
+        # Without automatic evaluation a change leaves dots until F9.
+        z.keys("M-o")
+        z.wait_for("Automatisch auswerten")
+        z.keys("a")
+        z.wait_gone("Automatisch auswerten")
+        mark(z, 45)
+        z.wait_until(lambda s: set(shown_counts(s).values()) == {"...."},
+                     what="dots")
+        z.keys("F9")
+        z.wait_until(lambda s: shown_counts(s) ==
+                     expected_counts(draws, row - {45}), what="F9 counts")
+        assert screen
+
+
+run_cases([
+    ("startup", startup_shows_about_box_then_open_dialog),
+    ("menu tree", menu_tree_shows_captions_shortcuts_and_check_marks),
+    ("marking", marking_by_digits_and_mouse),
+    ("hit counts", hit_counts_of_marked_row_match_the_file),
+])
