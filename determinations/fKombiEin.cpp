@@ -1,0 +1,140 @@
+#include "determinations/fKombiEin.h"
+
+#include <string>
+
+#include "core/random_source.h"
+#include "core/text_width.h"
+#include "determinations/kombi_nr_query.h"
+#include "ui/command_frame.h"
+#include "ui/fStZahlen.h"
+#include "ui/run_modal.h"
+
+namespace zp {
+namespace {
+
+using finalcut::FKey;
+
+constexpr int kWidth = 36;
+constexpr int kHeight = 10;
+constexpr int kClientWidth = kWidth - 2;
+
+const int kRegistered = [] {
+  SetKombiNrQuery(KombiNrQuery);
+  return 0;
+}();
+
+void MoveFocusTo(finalcut::FWidget* target, finalcut::FWidget& from) {
+  target->setFocus();
+  target->redraw();
+  from.redraw();
+}
+
+}  // namespace
+
+void KombiNrBox::SetPageTargets(finalcut::FWidget* up,
+                                finalcut::FWidget* down) {
+  page_up_target_ = up;
+  page_down_target_ = down;
+}
+
+void KombiNrBox::onKeyPress(finalcut::FKeyEvent* ev) {
+  const FKey key = ev->key();
+  finalcut::FWidget* target = nullptr;
+  if (key == FKey::Page_up)
+    target = page_up_target_;
+  if (key == FKey::Page_down)
+    target = page_down_target_;
+  if (target) {
+    MoveFocusTo(target, *this);
+    ev->accept();
+    return;
+  }
+  NumberBox::onKeyPress(ev);
+}
+
+fKombiEin::fKombiEin(finalcut::FWidget* parent) : FDialog{parent} {
+  InitLayout();
+  InitCallbacks();
+}
+
+void fKombiEin::InitLayout() {
+  setText("KombiNr");
+  setGeometry(CentredPosition(kWidth, kHeight), {kWidth, kHeight}, false);
+  bzTitel.setGeometry({3, 1}, {20, 1}, false);
+  bdLinie.setText(finalcut::FString{Repeat("─", kClientWidth)});
+  bdLinie.setGeometry({1, 2}, {kClientWidth, 1}, false);
+  bzKombiNr.setGeometry({5, 4}, {10, 1}, false);
+  bzKombiNr.setAccelWidget(&tKombiNr);
+  tKombiNr.setGeometry({15, 4}, {kKombiNrDigits + 2, 1}, false);
+  tKombiNr.setMaxLength(kKombiNrDigits);
+  tKombiNr.setText("13983816");
+  tKombiNr.SetFocusTargets(&bAbbrechen, &bOK);
+  tKombiNr.SetPageTargets(&bAbbrechen, &bOK);
+  bOK.setGeometry({5, 6}, {10, 1}, false);
+  bAbbrechen.setGeometry({19, 6}, {13, 1}, false);
+  for (finalcut::FButton* button : {&bOK, &bAbbrechen})
+    button->unsetShadow();
+}
+
+void fKombiEin::InitCallbacks() {
+  bOK.addCallback("clicked", [this] { Close(true); });
+  bAbbrechen.addCallback("clicked", [this] { Close(false); });
+}
+
+// Enter in the box confirms, as the default button would.
+void fKombiEin::onKeyPress(finalcut::FKeyEvent* ev) {
+  const FKey key = ev->key();
+  if (key == FKey::Enter || key == FKey::Return) {
+    ev->accept();
+    Close(true);
+    return;
+  }
+  FDialog::onKeyPress(ev);
+}
+
+// The focus is set from code, which sends no focus event; the box needs one
+// to select its text on entry.
+void fKombiEin::onShow(finalcut::FShowEvent* ev) {
+  FDialog::onShow(ev);
+  finalcut::FFocusEvent focus_in{finalcut::Event::FocusIn};
+  finalcut::FApplication::sendEvent(&tKombiNr, &focus_in);
+}
+
+void fKombiEin::SetKombiNr(std::int32_t k) {
+  tKombiNr.setText(finalcut::FString{std::to_string(k)});
+}
+
+std::int32_t fKombiEin::KombiNr() const {
+  return tKombiNr.Value(0);
+}
+
+void fKombiEin::Close(bool confirmed) {
+  confirmed_ = confirmed;
+  hide();
+}
+
+void KombiNrQuery() {
+  AppState& state = State();
+  std::mt19937& generator = ProgramRandom();
+  SeedFromClock(generator);
+  bool confirmed = false;
+  std::int32_t k = 0;
+  {
+    const ActivationKeeper keeper;
+    fKombiEin dialog{&MainWidget()};
+    dialog.setText("Abfrage der KombiNr");
+    dialog.SetKombiNr(RandomKombiNr(generator, state.NumberRangeMax));
+    RunModal(dialog, &dialog.FirstFocus());
+    confirmed = dialog.Confirmed();
+    k = dialog.KombiNr();
+  }
+  if (confirmed) {
+    MarkRowOfKombiNr(state, k);
+    RefreshNumberField();
+    EvaluateMarkedRow();
+  }
+  NumberWindow().KombiNrButton().setFocus();
+  NumberWindow().redraw();
+}
+
+}  // namespace zp

@@ -1,0 +1,60 @@
+#ifndef ZP_DETERMINATIONS_FKOMBIEIN_H_
+#define ZP_DETERMINATIONS_FKOMBIEIN_H_
+
+#include <cstdint>
+
+#include <final/final.h>
+
+#include "ui/number_box.h"
+
+namespace zp {
+
+// The text box of fKombiEin: Page Up and Page Down move the focus like Up
+// and Down.
+class KombiNrBox final : public NumberBox {
+ public:
+  using NumberBox::NumberBox;
+
+  void SetPageTargets(finalcut::FWidget* up, finalcut::FWidget* down);
+  void onKeyPress(finalcut::FKeyEvent* ev) override;
+
+ private:
+  finalcut::FWidget* page_up_target_ = nullptr;
+  finalcut::FWidget* page_down_target_ = nullptr;
+};
+
+// The small input window for a combination number.
+class fKombiEin final : public finalcut::FDialog {
+ public:
+  explicit fKombiEin(finalcut::FWidget* parent);
+
+  void SetKombiNr(std::int32_t k);
+  // The typed number; 0 for an empty box.
+  std::int32_t KombiNr() const;
+  bool Confirmed() const { return confirmed_; }
+  finalcut::FWidget& FirstFocus() { return tKombiNr; }
+
+  void onKeyPress(finalcut::FKeyEvent* ev) override;
+  void onShow(finalcut::FShowEvent* ev) override;
+
+ private:
+  void InitLayout();
+  void InitCallbacks();
+  void Close(bool confirmed);
+
+  finalcut::FLabel bdLinie{this};
+  finalcut::FButton bOK{"&OK", this};
+  finalcut::FButton bAbbrechen{"&Abbrechen", this};
+  finalcut::FLabel bzTitel{"Bitte eingeben", this};
+  finalcut::FLabel bzKombiNr{"&KombiNr:", this};
+  KombiNrBox tKombiNr{this};
+  bool confirmed_ = false;
+};
+
+// Asks for a KombiNr (prefilled with a random one) and replaces the marked
+// row by its row; the row is evaluated at once.
+void KombiNrQuery();
+
+}  // namespace zp
+
+#endif  // ZP_DETERMINATIONS_FKOMBIEIN_H_

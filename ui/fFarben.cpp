@@ -1,0 +1,162 @@
+#include "ui/fFarben.h"
+
+#include <string>
+
+#include "core/error_text.h"
+#include "core/text_width.h"
+#include "ui/colours.h"
+#include "ui/command_frame.h"
+#include "ui/fStZahlen.h"
+#include "ui/message_box.h"
+#include "ui/run_modal.h"
+#include "ui/window_colours.h"
+
+namespace zp {
+namespace {
+
+constexpr int kWidth = 62;
+constexpr int kHeight = 16;
+constexpr int kGroupWidth = 18;
+constexpr int kOptionWidth = 14;
+constexpr int kGroupHeight = static_cast<int>(kColourOptions.size()) + 2;
+
+void FarbenCommand() {
+  const CommandFrame frame{"mFarben", NumberWindow().IdleHelpText(),
+                           NeedsDraws::kNo};
+  if (frame.Refused())
+    return;
+  AppState& state = State();
+  const ColourSettings before = state.Colours;
+  bool confirmed = false;
+  {
+    const ActivationKeeper keeper;
+    fFarben dialog{state.Colours, &MainWidget()};
+    RunModal(dialog, &dialog.FirstFocus());
+    confirmed = dialog.Confirmed();
+  }
+  state.HelpTopic = "Inhalt";
+  if (!confirmed) {
+    state.Colours = before;
+    return;
+  }
+  ApplyColours();
+  if (ShowMessage("Farbeinstellung speichern?", MsgButtons::kYesNo) ==
+      MsgAnswer::kYes) {
+    try {
+      WriteColourIni(kColourIniName, state.Colours);
+    } catch (const FileError& error) {
+      ShowErrorMessage(error.what());
+    }
+  }
+  EvaluateMarkedRow();
+}
+
+const CommandRegistration kFarben{"mFarben", FarbenCommand};
+
+}  // namespace
+
+ColourOptionButton::ColourOptionButton(const ColourOption& option,
+                                       finalcut::FWidget* parent)
+    : FRadioButton{finalcut::FString{std::string{option.caption}}, parent},
+      fore_{PcColour(option.fore)},
+      back_{PcColour(option.back)} {}
+
+// The indicator shows the focus in the theme's colours; the caption keeps
+// the option's own colours.
+void ColourOptionButton::draw() {
+  const auto& theme = getColorTheme();
+  const bool focus = hasFocus();
+  setColor(focus ? theme->toggle_button_active_focus_fg : fore_,
+           focus ? theme->toggle_button_active_focus_bg : back_);
+  print() << finalcut::FPoint{1, 1} << (isChecked() ? L"(•)" : L"( )");
+  setColor(fore_, back_);
+  const std::string caption =
+      " " + PadRight(getText().toString(), static_cast<int>(getWidth()) - 4);
+  print() << finalcut::FString{caption};
+}
+
+fFarben::fFarben(ColourSettings& colours, finalcut::FWidget* parent)
+    : FDialog{parent}, colours_{colours} {
+  InitLayout();
+  InitCallbacks();
+  SelectChoices(colours.FieldChoice, colours.TitleChoice, colours.MenuChoice);
+}
+
+void fFarben::InitLayout() {
+  setText("Farbeinstellung");
+  setGeometry(CentredPosition(kWidth, kHeight), {kWidth, kHeight}, false);
+  int x = 2;
+  for (finalcut::FButtonGroup* group : {&Rahmen1, &Rahmen2, &Rahmen3}) {
+    group->setGeometry({x, 1}, {kGroupWidth, kGroupHeight}, false);
+    x += kGroupWidth + 2;
+  }
+  BuildGroup(Rahmen1, oBildFarbe, ChooseFieldColour);
+  BuildGroup(Rahmen2, oTitelFarbe, ChooseTitleColour);
+  BuildGroup(Rahmen3, oMenueFarbe, ChooseMenuColour);
+  bOK.setGeometry({6, kGroupHeight + 2}, {10, 1}, false);
+  bStandart.setGeometry({24, kGroupHeight + 2}, {12, 1}, false);
+  bAbbrechen.setGeometry({44, kGroupHeight + 2}, {13, 1}, false);
+  for (finalcut::FButton* button : {&bOK, &bStandart, &bAbbrechen})
+    button->unsetShadow();
+}
+
+void fFarben::BuildGroup(finalcut::FButtonGroup& group, Options& options,
+                         Chooser choose) {
+  for (std::size_t k = 0; k < options.size(); ++k) {
+    auto* option = new ColourOptionButton{kColourOptions[k], &group};
+    option->setGeometry({2, static_cast<int>(k) + 1}, {kOptionWidth, 1}, false);
+    option->addCallback("toggled", [this, option, choose, k] {
+      if (option->isChecked())
+        choose(colours_, static_cast<int>(k));
+    });
+    options[k] = option;
+  }
+}
+
+void fFarben::InitCallbacks() {
+  bOK.addCallback("clicked", [this] { Close(true); });
+  bAbbrechen.addCallback("clicked", [this] { Close(false); });
+  bStandart.addCallback("clicked", [this] {
+    SelectChoices(kStandardFieldChoice, kStandardTitleChoice,
+                  kStandardMenuChoice);
+    FirstFocus().setFocus();
+    redraw();
+  });
+}
+
+// Selecting applies the element even when it was selected already.
+void fFarben::Select(Options& options, Chooser choose, int k) {
+  if (k < 0 || k >= static_cast<int>(options.size()))
+    k = 0;
+  options[static_cast<std::size_t>(k)]->setChecked();
+  choose(colours_, k);
+}
+
+void fFarben::SelectChoices(int field, int title, int menu) {
+  Select(oBildFarbe, ChooseFieldColour, field);
+  Select(oTitelFarbe, ChooseTitleColour, title);
+  Select(oMenueFarbe, ChooseMenuColour, menu);
+}
+
+int fFarben::Selected(const Options& options) {
+  for (std::size_t k = 0; k < options.size(); ++k)
+    if (options[k]->isChecked())
+      return static_cast<int>(k);
+  return 0;
+}
+
+finalcut::FWidget& fFarben::FirstFocus() {
+  return *oBildFarbe[static_cast<std::size_t>(Selected(oBildFarbe))];
+}
+
+void fFarben::Close(bool confirmed) {
+  confirmed_ = confirmed;
+  if (confirmed) {
+    colours_.FieldChoice = Selected(oBildFarbe);
+    colours_.TitleChoice = Selected(oTitelFarbe);
+    colours_.MenuChoice = Selected(oMenueFarbe);
+  }
+  hide();
+}
+
+}  // namespace zp

@@ -1,0 +1,63 @@
+#ifndef ZP_UI_FFARBEN_H_
+#define ZP_UI_FFARBEN_H_
+
+#include <array>
+
+#include <final/final.h>
+
+#include "core/colour_settings.h"
+
+namespace zp {
+
+// An option of the colour dialog, drawn in the colours it stands for.
+class ColourOptionButton final : public finalcut::FRadioButton {
+ public:
+  ColourOptionButton(const ColourOption& option, finalcut::FWidget* parent);
+
+ private:
+  void draw() override;
+
+  finalcut::FColor fore_;
+  finalcut::FColor back_;
+};
+
+// The dialog "Farbeinstellung": three groups of nine colours for the
+// picture fields, the title bar and the menu bar. A choice changes the
+// settings at once; the caller restores them when the dialog was cancelled.
+class fFarben final : public finalcut::FDialog {
+ public:
+  fFarben(ColourSettings& colours, finalcut::FWidget* parent);
+
+  bool Confirmed() const { return confirmed_; }
+  // The selected "Bildfelder" element, which takes the focus first.
+  finalcut::FWidget& FirstFocus();
+
+ private:
+  using Options = std::array<ColourOptionButton*, kColourOptions.size()>;
+  using Chooser = bool (*)(ColourSettings&, int);
+
+  void InitLayout();
+  void InitCallbacks();
+  void BuildGroup(finalcut::FButtonGroup& group, Options& options,
+                  Chooser choose);
+  void Select(Options& options, Chooser choose, int k);
+  void SelectChoices(int field, int title, int menu);
+  static int Selected(const Options& options);
+  void Close(bool confirmed);
+
+  ColourSettings& colours_;
+  finalcut::FButtonGroup Rahmen1{"&Bildfelder", this};
+  finalcut::FButtonGroup Rahmen2{"&Titelzeile", this};
+  finalcut::FButtonGroup Rahmen3{"&Menüleiste", this};
+  Options oBildFarbe{};
+  Options oTitelFarbe{};
+  Options oMenueFarbe{};
+  finalcut::FButton bOK{"&OK", this};
+  finalcut::FButton bStandart{"&Standard", this};
+  finalcut::FButton bAbbrechen{"&Abbrechen", this};
+  bool confirmed_ = false;
+};
+
+}  // namespace zp
+
+#endif  // ZP_UI_FFARBEN_H_

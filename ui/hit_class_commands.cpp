@@ -1,0 +1,55 @@
+// The Zeigen menu: which hit class the lower panels of the number-field
+// window show.
+#include <string>
+#include <vector>
+
+#include "core/hit_class.h"
+#include "ui/command_frame.h"
+#include "ui/result_panels.h"
+
+namespace zp {
+namespace {
+
+std::string ElementName(int element) {
+  return "mTreffer(" + std::to_string(element) + ")";
+}
+
+bool IsSeparatorElement(int element) {
+  return CodeOfMenuElement(element) < 0;
+}
+
+void CheckOnly(int element) {
+  for (int i = 0; i < kHitMenuElements; ++i) {
+    if (!IsSeparatorElement(i))
+      SetMenuChecked(ElementName(i), i == element);
+  }
+}
+
+void ChooseHitClassElement(int element) {
+  if (!RequireDraws())
+    return;
+  HitResultPanels* panels = TheResultPanels();
+  if (panels)
+    panels->LeaveInfoPanel();
+  CheckOnly(element);
+  if (panels)
+    panels->SetClassText(ClassText(CodeOfMenuElement(element)));
+  if (IsMenuChecked("mAutoAuswerten"))
+    EvaluateMarkedRow();
+}
+
+std::vector<CommandRegistration> RegisterElements() {
+  std::vector<CommandRegistration> registrations;
+  for (int i = 0; i < kHitMenuElements; ++i) {
+    if (IsSeparatorElement(i))
+      continue;
+    registrations.emplace_back(ElementName(i),
+                               [i] { ChooseHitClassElement(i); });
+  }
+  return registrations;
+}
+
+const std::vector<CommandRegistration> kElements = RegisterElements();
+
+}  // namespace
+}  // namespace zp

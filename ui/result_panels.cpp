@@ -1,0 +1,271 @@
+#include "ui/result_panels.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/hit_class.h"
+#include "statistics/hit_analysis.h"
+#include "ui/colours.h"
+#include "ui/command_frame.h"
+
+namespace zp {
+namespace {
+
+using finalcut::FKey;
+
+constexpr int kHitRowsShown = 10;
+constexpr int kListWidth = 41;
+constexpr int kPanelWidth = 42;
+constexpr int kValueLabelWidth = 8;
+constexpr int kValueLabelHeight = 3;
+constexpr const char* kGraphCaption = "&Grafik";
+constexpr const char* kRowsCaption = "&Reihen";
+
+HitResultPanels* g_panels = nullptr;
+
+const ResultPanelRegistration kPanels{
+    [](fStZahlen& window, finalcut::FWidget& area) {
+      return std::make_unique<HitResultPanels>(window, area, State());
+    }};
+
+std::optional<ScrollKey> ScrollKeyOf(FKey key) {
+  switch (key) {
+    case FKey::Page_up:
+      return ScrollKey::kPageUp;
+    case FKey::Page_down:
+      return ScrollKey::kPageDown;
+    case FKey::Home:
+      return ScrollKey::kHome;
+    case FKey::End:
+      return ScrollKey::kEnd;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+PanelScroll::PanelScroll(finalcut::Orientation orientation,
+                         finalcut::FWidget* parent,
+                         finalcut::FWidget& focus_target)
+    : RangeScroll{orientation, parent}, focus_target_{focus_target} {
+  setFocusable(false);
+}
+
+void PanelScroll::onMouseDown(finalcut::FMouseEvent* ev) {
+  RangeScroll::onMouseDown(ev);
+  focus_target_.setFocus();
+  focus_target_.redraw();
+}
+
+HitResultPanels::HitResultPanels(fStZahlen& window, finalcut::FWidget& area,
+                                 AppState& state)
+    : window_{window},
+      state_{state},
+      rTreffer1{"Reihen mit Treffer", &area},
+      vbTreffer{finalcut::Orientation::Vertical, &rTreffer1,
+                window.KombiNrButton()},
+      rGrafik{"Wochengrafik der Treffer", &area},
+      hbGrafik{finalcut::Orientation::Horizontal, &rGrafik,
+               window.KombiNrButton()},
+      rInfo{"Informationen", &area} {
+  InitLayout(area);
+  InitCallbacks();
+  g_panels = this;
+}
+
+HitResultPanels::~HitResultPanels() {
+  if (g_panels == this)
+    g_panels = nullptr;
+}
+
+void HitResultPanels::InitLayout(finalcut::FWidget& area) {
+  const finalcut::FSize size{area.getWidth(), area.getHeight()};
+  for (FrameBox* frame : {&rTreffer1, &rGrafik, &rInfo})
+    frame->setGeometry({1, 1}, size, false);
+  bdTreffer.setGeometry({1, 1}, {kListWidth, kHitRowsShown}, false);
+  // Scroll bars are placed in outer coordinates of their frame.
+  vbTreffer.setGeometry({kListWidth + 2, 2}, {1, kHitRowsShown}, false);
+  vbTreffer.SetRange(0, 0);
+  vbTreffer.SetSmallChange(1);
+  vbTreffer.SetLargeChange(kHitRowsShown);
+  bdGrafik.setGeometry({1, 1}, {kPanelWidth, 9}, false);
+  hbGrafik.setGeometry({2, 11}, {kPanelWidth, 1}, false);
+  hbGrafik.SetRange(0, kWeekGraphScrollMax);
+  hbGrafik.SetSmallChange(1);
+  hbGrafik.SetLargeChange(kHitRowsShown);
+  bzGrafik.setGeometry({1, 1}, {kValueLabelWidth, kValueLabelHeight}, false);
+  bzGrafik.hide();
+  bdInfo.setGeometry({1, 1}, {kPanelWidth, 10}, false);
+  rGrafik.hide();
+  rInfo.hide();
+}
+
+void HitResultPanels::InitCallbacks() {
+  vbTreffer.SetChangeHandler([this] { ShowHitRows(); });
+  hbGrafik.SetChangeHandler([this] { ShowWeekHitChart(); });
+  for (PictureBox* picture : {&bdTreffer, &bdGrafik, &bdInfo})
+    picture->SetClickHandler([this] { FocusKombiNr(); });
+  bdGrafik.SetPressHandlers([this](int x, int y) { ShowValueLabel(x, y); },
+                            [this](int, int) { HideValueLabel(); });
+}
+
+void HitResultPanels::Clear() {
+  results_valid_ = false;
+  for (PictureBox* picture : {&bdTreffer, &bdGrafik, &bdInfo})
+    picture->Clear();
+}
+
+void HitResultPanels::Redraw() {
+  results_valid_ = true;
+  vbTreffer.SetValue(0);
+  ShowRowInfo();
+  ShowHitRows();
+  ShowWeekHitChart();
+}
+
+void HitResultPanels::ToggleGraphPanel() {
+  const bool to_graph = window_.GraphButton().getText() == kGraphCaption;
+  Show(to_graph ? Shown::kGraph : Shown::kRows);
+  window_.GraphButton().setText(to_graph ? kRowsCaption : kGraphCaption);
+  window_.GraphButton().redraw();
+}
+
+void HitResultPanels::ShowInfoPanel() {
+  Show(Shown::kInfo);
+  ShowRowInfo();
+}
+
+void HitResultPanels::LeaveInfoPanel() {
+  if (shown_ != Shown::kInfo)
+    return;
+  Show(Shown::kRows);
+  window_.GraphButton().setText(kGraphCaption);
+  window_.GraphButton().redraw();
+}
+
+void HitResultPanels::SetClassText(std::string_view class_text) {
+  rTreffer1.SetCaption("Reihen mit " + std::string{class_text});
+  rGrafik.SetCaption("Wochengrafik der " + std::string{class_text});
+}
+
+void HitResultPanels::ScrollResultPanel(FKey key) {
+  const std::optional<ScrollKey> scroll = ScrollKeyOf(key);
+  if (!scroll)
+    return;
+  const bool graph = shown_ != Shown::kRows;
+  PanelScroll& bar = graph ? hbGrafik : vbTreffer;
+  bar.SetValue(ScrolledValue(*scroll, bar.Value(), bar.Max(), graph));
+}
+
+void HitResultPanels::ApplyColours() {
+  for (PictureBox* picture : {&bdTreffer, &bdGrafik, &bdInfo})
+    picture->SetBackColour(FieldBack());
+  bzGrafik.SetBackColour(FieldFore());
+  if (!results_valid_)
+    return;
+  ShowRowInfo();
+  ShowHitRows();
+  ShowWeekHitChart();
+}
+
+void HitResultPanels::ShowHitRows() {
+  bdTreffer.Clear();
+  bdTreffer.SetBackColour(FieldBack());
+  if (!results_valid_)
+    return;
+  const int hit_class = ChosenHitClass();
+  int total = 0;
+  if (hit_class == kClassAllHits) {
+    for (int c = 1; c < kHitClassCount; ++c)
+      total += window_.HitPanel().ShownCount(c);
+  } else {
+    total = window_.HitPanel().ShownCount(hit_class);
+  }
+  const ScrollBarState bar = HitRowsBar(total, vbTreffer.Value());
+  vbTreffer.SetRange(0, bar.maximum);
+  for (int word_index :
+       HitRowsPage(state_, hit_class, bar.value, kHitRowsShown)) {
+    for (const TextSpan& span : HitRowLine(state_, word_index))
+      bdTreffer.PrintText(span.text, span.marked ? MarkedFore() : FieldFore(),
+                          false);
+    bdTreffer.PrintText("", FieldFore());
+  }
+}
+
+void HitResultPanels::ShowWeekHitChart() {
+  bdGrafik.Clear();
+  bdGrafik.SetBackColour(FieldBack());
+  if (!results_valid_)
+    return;
+  CountWeekHits(state_, ChosenHitClass());
+  const auto rows = VisibleWeekChart(WeekChartRows(state_), hbGrafik.Value());
+  for (const std::string& row : rows)
+    bdGrafik.PrintText(row, FieldFore());
+}
+
+void HitResultPanels::ShowRowInfo() {
+  bdInfo.Clear();
+  bdInfo.SetBackColour(FieldBack());
+  for (const std::string& line : RowInfoLines(state_))
+    bdInfo.PrintText(line, FieldFore());
+}
+
+void HitResultPanels::Show(Shown panel) {
+  shown_ = panel;
+  FrameBox* frames[] = {&rTreffer1, &rGrafik, &rInfo};
+  FrameBox* visible = frames[static_cast<int>(panel)];
+  for (FrameBox* frame : frames)
+    if (frame != visible)
+      frame->hide();
+  visible->show();
+  window_.LowerPanelArea().redraw();
+}
+
+int HitResultPanels::ChosenHitClass() const {
+  const int code = CodeOfMenuElement(ChosenHitClassItem());
+  return code < 0 ? 0 : code;
+}
+
+// The picture reports 1-based cells; the label works in cells from 0.
+void HitResultPanels::ShowValueLabel(int x, int y) {
+  const ValueLabel label =
+      WeekGraphValueLabel(state_, x - 1, y - 1, hbGrafik.Value());
+  bzGrafik.setPos({label.left + 1, label.top + 1}, false);
+  bzGrafik.Clear();
+  bzGrafik.SetBackColour(FieldFore());
+  bzGrafik.PrintText(label.caption, FieldBack(), false);
+  bzGrafik.show();
+  bzGrafik.redraw();
+}
+
+void HitResultPanels::HideValueLabel() {
+  if (!bzGrafik.isVisible())
+    return;
+  bzGrafik.hide();
+  bdGrafik.redraw();
+}
+
+void HitResultPanels::FocusKombiNr() {
+  window_.KombiNrButton().setFocus();
+  window_.KombiNrButton().redraw();
+}
+
+finalcut::FColor HitResultPanels::FieldFore() const {
+  return PcColour(state_.Colours.FieldFore);
+}
+
+finalcut::FColor HitResultPanels::FieldBack() const {
+  return PcColour(state_.Colours.FieldBack);
+}
+
+finalcut::FColor HitResultPanels::MarkedFore() const {
+  return PcColour(state_.Colours.MarkedFore);
+}
+
+HitResultPanels* TheResultPanels() {
+  return g_panels;
+}
+
+}  // namespace zp

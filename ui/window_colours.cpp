@@ -1,0 +1,70 @@
+#include "ui/window_colours.h"
+
+#include <final/final.h>
+
+#include "ui/colours.h"
+#include "ui/command_frame.h"
+#include "ui/fStZahlen.h"
+#include "ui/startup.h"
+
+namespace zp {
+namespace {
+
+void SetIfGiven(finalcut::FColor& target, const std::optional<int>& entry) {
+  if (entry)
+    target = PcColour(*entry);
+}
+
+void ResetMenuColours(finalcut::FMenuList& list) {
+  for (finalcut::FMenuItem* item : list.getItemList()) {
+    if (finalcut::FMenu* menu = item->getMenu()) {
+      menu->resetColors();
+      ResetMenuColours(*menu);
+    }
+  }
+}
+
+// At start-up the settings file, when it is there and complete, decides.
+void LoadColourFile() {
+  if (ReadColourIni(kColourIniName, State().Colours))
+    ApplyColours();
+}
+
+const StartupColourRegistration kLoader{LoadColourFile};
+
+}  // namespace
+
+WindowColourTable& WindowColours() {
+  static WindowColourTable table = StartupWindowColours();
+  return table;
+}
+
+void ApplyThemeColours(const WindowColourTable& table) {
+  auto& theme = finalcut::FWidget::getColorTheme();
+  SetIfGiven(theme->menu_hotkey_fg, table[kWinAccessKeyFore]);
+  SetIfGiven(theme->titlebar_inactive_bg, table[kWinInactiveTitleBack]);
+  SetIfGiven(theme->titlebar_inactive_fg, table[kWinInactiveTitleFore]);
+  SetIfGiven(theme->menu_active_bg, table[kWinMenuBack]);
+  SetIfGiven(theme->menu_inactive_bg, table[kWinMenuBack]);
+  SetIfGiven(theme->menu_hotkey_bg, table[kWinMenuBack]);
+  SetIfGiven(theme->menu_active_fg, table[kWinMenuFore]);
+  SetIfGiven(theme->menu_active_focus_bg, table[kWinSelectedMenuBack]);
+  SetIfGiven(theme->menu_active_focus_fg, table[kWinSelectedMenuFore]);
+  SetIfGiven(theme->titlebar_active_bg, table[kWinTitleBack]);
+  SetIfGiven(theme->titlebar_active_fg, table[kWinTitleFore]);
+  finalcut::FMenuBar* menu_bar = finalcut::FWidget::getMenuBar();
+  if (!menu_bar)
+    return;
+  menu_bar->resetColors();
+  ResetMenuColours(*menu_bar);
+  if (menu_bar->isShown())
+    menu_bar->redraw();
+}
+
+void ApplyColours() {
+  ApplyWindowColours(WindowColours(), State().Colours);
+  ApplyThemeColours(WindowColours());
+  NumberWindow().ApplyColours();
+}
+
+}  // namespace zp

@@ -1,0 +1,23 @@
+#ifndef ZP_UI_WINDOW_COLOURS_H_
+#define ZP_UI_WINDOW_COLOURS_H_
+
+#include "core/colour_settings.h"
+
+namespace zp {
+
+// The window system's colour table as the program last set it; at start-up
+// it holds the defaults of StartupWindowColours.
+WindowColourTable& WindowColours();
+
+// Puts every entry with a value into the toolkit's theme (menu bar and its
+// drop-downs, selected item, access keys, active and inactive title bars)
+// and repaints the menu bar.
+void ApplyThemeColours(const WindowColourTable& table);
+
+// The colour settings onto the window system's table and theme and onto the
+// number-field window: fields, counts, panels, numbers and status lines.
+void ApplyColours();
+
+}  // namespace zp
+
+#endif  // ZP_UI_WINDOW_COLOURS_H_
