@@ -2,6 +2,7 @@
 #include <final/final.h>
 
 #include "core/app_state.h"
+#include "output/print_commands.h"
 #include "ui/command_frame.h"
 #include "ui/fZPMDI.h"
 #include "ui/program_end.h"
@@ -22,6 +23,7 @@ int RunZpdos(char* argv[]) {
   zp::fZPMDI main_window{state, &app};
   main_window.setGeometry({1, 1}, {80, 24}, false);
   zp::SetShellWindows(state, main_window, main_window.NumberWindow());
+  zp::RegisterPrintCommands(state);
   zp::NumberWindow().CreateResultPanels();
   zp::InitialiseAtStartup(state, main_window.NumberWindow());
   finalcut::FWidget::setMainWidget(&main_window);

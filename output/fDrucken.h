@@ -1,0 +1,80 @@
+#ifndef ZP_OUTPUT_FDRUCKEN_H_
+#define ZP_OUTPUT_FDRUCKEN_H_
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include <final/final.h>
+
+#include "output/print_channel.h"
+
+namespace zp {
+
+// The file-name box of the print dialog: its text is selected on entry (the
+// first character typed replaces it), Up and Page Up go to the first option
+// button, Down and Page Down to "&OK".
+class PrintFileBox final : public finalcut::FLineEdit {
+ public:
+  explicit PrintFileBox(finalcut::FWidget* parent = nullptr);
+  void SetFocusTargets(finalcut::FWidget* up, finalcut::FWidget* down);
+  // Gives the box the focus with its whole text selected.
+  void FocusSelected();
+
+  void onKeyPress(finalcut::FKeyEvent* ev) override;
+  void onFocusIn(finalcut::FFocusEvent* ev) override;
+
+ private:
+  bool MoveFocus(finalcut::FKey key);
+  void ShowSelection();
+
+  finalcut::FWidget* up_target_ = nullptr;
+  finalcut::FWidget* down_target_ = nullptr;
+  bool select_all_ = false;
+};
+
+// The print destination dialog "Druckausgabe". It is kept for the whole
+// run, so the chosen port or file name is offered again next time.
+class fDrucken final : public finalcut::FDialog {
+ public:
+  explicit fDrucken(finalcut::FWidget* parent = nullptr);
+
+  // Shows the dialog with the given destination; true when "&OK" was
+  // chosen, and destination is then the new one. Cancelling leaves both the
+  // destination and the dialog's fields as they were.
+  bool Choose(std::string& destination);
+
+ protected:
+  void onShow(finalcut::FShowEvent* ev) override;
+
+ private:
+  void Layout();
+  void InitCallbacks();
+  void ShowDestination(const std::string& destination);
+  int ChosenOption() const;
+  void cb_oDruckClicked(int option);
+  void cb_bOKClicked();
+
+  finalcut::FButtonGroup rDruck{"Nach", this};
+  std::array<finalcut::FRadioButton, 4> oDruck{
+      finalcut::FRadioButton{"LPT&1", &rDruck},
+      finalcut::FRadioButton{"LPT&2", &rDruck},
+      finalcut::FRadioButton{"LPT&3", &rDruck},
+      finalcut::FRadioButton{"&Datei:", &rDruck}};
+  PrintFileBox tDatei{&rDruck};
+  finalcut::FButton bOK{"&OK", this};
+  finalcut::FButton bAbbrechen{"&Abbrechen", this};
+  bool confirmed_ = false;
+};
+
+// Shows fDrucken; true when confirmed, with AppState::PrintDestination set.
+bool ChoosePrintDestination();
+
+// Every printing command: asks for the destination and, when confirmed,
+// runs job on a channel to it. A print error is shown with
+// ShowErrorMessage and ends the job. False when cancelled or failed.
+bool PrintToChosenDestination(const std::function<void(PrintChannel&)>& job);
+
+}  // namespace zp
+
+#endif  // ZP_OUTPUT_FDRUCKEN_H_

@@ -1,0 +1,40 @@
+#ifndef ZP_OUTPUT_FMERKER_H_
+#define ZP_OUTPUT_FMERKER_H_
+
+#include <final/final.h>
+
+#include "ui/text_edit.h"
+
+namespace zp {
+
+// The clipboard window "Zwischenspeicher": the clipboard text to edit,
+// clear and print. It is kept for the whole run; whatever way it is left,
+// the edited text is the clipboard's content.
+class fMerker final : public finalcut::FDialog {
+ public:
+  explicit fMerker(finalcut::FWidget* parent = nullptr);
+
+  // Shows the window modally over the current clipboard text.
+  void Edit();
+
+ protected:
+  void onShow(finalcut::FShowEvent* ev) override;
+
+ private:
+  void Layout();
+  void TakeEdits();
+  void cb_bLoeschenClicked();
+  void cb_bDruckenClicked();
+
+  TextEdit tMerker{this};
+  finalcut::FButton bLoeschen{"&Löschen", this};
+  finalcut::FButton bDrucken{"&Drucken", this};
+  finalcut::FButton bAbbrechen{"&Abbrechen", this};
+};
+
+// "Zwischenspeicher bearbeiten".
+void EditClipboard();
+
+}  // namespace zp
+
+#endif  // ZP_OUTPUT_FMERKER_H_

@@ -1,0 +1,63 @@
+// The print and clipboard commands of the main menu.
+#include "output/print_commands.h"
+
+#include <string>
+
+#include "core/system_info.h"
+#include "output/clipboard.h"
+#include "output/fDrucken.h"
+#include "output/fFile.h"
+#include "output/fMerker.h"
+#include "output/print_channel.h"
+#include "output/print_layout.h"
+#include "ui/command_frame.h"
+#include "ui/message_box.h"
+
+namespace zp {
+namespace {
+
+void PrintEvaluationCommand() {
+  PrintToChosenDestination([](PrintChannel& channel) {
+    PrintEvaluationReport(channel, State(), TodayDdMmYy());
+  });
+}
+
+void StoreEvaluationCommand() {
+  const bool appended = ClipboardAppendHitAnalysis(State(), FreeMemoryBytes());
+  UpdateStatusLine();
+  if (!appended) {
+    ShowMessage(kClipboardRefusedMessage);
+    return;
+  }
+  SetHelpLine(kClipboardAppendedMessage);
+}
+
+void EditClipboardCommand() {
+  const CommandFrame frame{"mMerkerBearbeiten", "Zwischenspeicher bearbeiten",
+                           NeedsDraws::kNo};
+  EditClipboard();
+  UpdateStatusLine();
+}
+
+void PrintFileCommand() {
+  const CommandFrame frame{"mDateiDrucken", "Drucken einer Druckdatei",
+                           NeedsDraws::kNo};
+  const FileDialogResult choice = RunFileDialog("Datei drucken", "*.PRN");
+  if (!choice.confirmed)
+    return;
+  const std::string path = choice.directory + choice.name;
+  PrintToChosenDestination(
+      [&path](PrintChannel& channel) { PrintFileRaw(path, channel); });
+}
+
+}  // namespace
+
+void RegisterPrintCommands(AppState& state) {
+  ClearClipboard(state);
+  RegisterCommand("mAuswertungDrucken", PrintEvaluationCommand);
+  RegisterCommand("mAuswertungMerken", StoreEvaluationCommand);
+  RegisterCommand("mMerkerBearbeiten", EditClipboardCommand);
+  RegisterCommand("mDateiDrucken", PrintFileCommand);
+}
+
+}  // namespace zp
