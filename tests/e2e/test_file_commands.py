@@ -1,0 +1,176 @@
+"""The lottery-file commands of the Datei menu: new, open, save, save as,
+delete, with their help lines and error boxes."""
+
+import os
+
+from driver import args, expect_equal, run_cases
+from file_steps import (HELP_ROW, TITLE_ROW, choose_file, datei_menu,
+                        help_line, lottery_file, marked, number_cell,
+                        past_about_box, read, start, weekly_draws, with_file)
+
+BINARY, ROOT = args()
+
+
+def wait_for_file(z, name, content):
+    z.wait_until(lambda _: os.path.exists(z.path(name))
+                 and read(z, name) == content, what="%s written" % name)
+
+
+def step(z, key, expect):
+    z.keys(key)
+    z.wait_for(expect)
+
+
+def new_file_with_range_42_from_week_7_1996():
+    with start(BINARY, {"ALT.ZP6": lottery_file(49, weekly_draws(5))}) as z:
+        with_file(z, "ALT.ZP6")
+        datei_menu(z, "new", "Neue Datei")
+        z.wait_for("Erstellen einer neuen Lotto-Datei", row=HELP_ROW)
+        z.wait_for("6 aus 49")
+        z.wait_for("Start (WW/JJJJ):  01/1950")
+        # One key at a time: the program drops keys of a long burst.
+        for n in range(48, 41, -1):  # the number range has the focus
+            step(z, "Left", "6 aus %d" % n)
+        # A click on the start bar's right arrow steps and focuses it.
+        arrow_row = 15
+        z.click(z.row(arrow_row).rindex("►") + 1, arrow_row)
+        z.wait_for("Start (WW/JJJJ) : 02/1950")
+        for year in range(1951, 1997):
+            step(z, "PageDown", "Start (WW/JJJJ) : 02/%d" % year)
+        for week in range(3, 8):
+            step(z, "Right", "Start (WW/JJJJ) : %02d/1996" % week)
+        z.keys("M-o")
+        z.wait_for("Aktive Datei: OHNENAME.ZP6 (07/1996-07/1996)",
+                   row=TITLE_ROW)
+        z.wait_gone("Neue Datei")
+        z.wait_for("0 Zahlen mit    0 Reihen", row=HELP_ROW)
+        # 43..49 are out of play: a click on 45 changes nothing, on 42 marks.
+        z.click(*number_cell(45))
+        z.click(*number_cell(42))
+        screen = z.wait_until(lambda s: marked(s, 42), what="42 marked")
+        expect_equal(marked(screen, 45), False, "45 after a click")
+        # The new file is named but unsaved until "Datei speichern".
+        expect_equal(os.path.exists(z.path("OHNENAME.ZP6")), False, "saved")
+        z.keys("M-d")
+        z.wait_for("Datei ö")
+        z.keys("s")
+        wait_for_file(z, "OHNENAME.ZP6", lottery_file(42, []))
+
+
+def new_file_cancelled_changes_nothing():
+    with start(BINARY, {"ALT.ZP6": lottery_file(49, weekly_draws(5))}) as z:
+        with_file(z, "ALT.ZP6")
+        before = z.row(TITLE_ROW)
+        datei_menu(z, "new", "Neue Datei")
+        for n in (48, 47, 46):
+            step(z, "Left", "6 aus %d" % n)
+        z.keys("M-a")
+        z.wait_gone("Neue Datei")
+        expect_equal(z.row(TITLE_ROW), before, "title line")
+        z.wait_until(lambda s: "5 Reihen" in s[HELP_ROW - 1],
+                     what="idle help line")
+
+
+def open_reports_missing_file():
+    with start(BINARY) as z:
+        past_about_box(z)
+        expect_equal(help_line(z), "Laden einer Lottodatei", "help line")
+        choose_file(z, "FEHLT.ZP6")
+        z.wait_for("Fehlermeldung")
+        z.wait_for("Datei nicht gefunden")
+        z.keys("Enter")
+        z.wait_gone("Fehlermeldung")
+        z.wait_for("Aktive Datei: FEHLT.ZP6    (01/1950-01/1950)",
+                   row=TITLE_ROW)
+        z.wait_for("mit    0 Reihen", row=HELP_ROW)
+
+
+def open_refuses_invalid_files():
+    one = [(1, 2001, [1, 2, 3, 4, 5, 6])]
+    seven = lottery_file(49, one)[:-10] + lottery_file(49, one)[2:] + \
+        b"\x02\x65\x7f\x00\x00\x00\x00\x00\x00\x32"  # 7 numbers in draw 2
+    cases = [
+        ("KOPF.ZP6", lottery_file(60, one),
+         "Die Datei KOPF.ZP6 ist keine gültige Lottodatei."),
+        ("SIEBEN.ZP6", seven,
+         "Die Datei SIEBEN.ZP6 ist keine gültige Lottodatei (Ziehung 2)."),
+        ("BEREICH.ZP6", lottery_file(42, [(1, 2001, [1, 2, 3, 4, 5, 45])]),
+         "Die Datei BEREICH.ZP6 ist keine gültige Lottodatei (Ziehung 1)."),
+        ("VOLL.ZP6", lottery_file(49, one * 10001),
+         "Die Datei enthält mehr als 10000 Ziehungen und kann nicht geladen"
+         " werden."),
+    ]
+    for name, content, message in cases:
+        with start(BINARY, {name: content}) as z:
+            past_about_box(z)
+            choose_file(z, name)
+            z.wait_for(message)
+            z.wait_for("Fehlermeldung")
+            z.keys("Enter")
+            z.wait_for("Aktive Datei: %-12s (01/1950-01/1950)" % name,
+                       row=TITLE_ROW)
+            # The store is empty with N = 49 again: 45 can be marked.
+            z.type("45")
+            z.wait_until(lambda s: marked(s, 45), what="45 marked")
+            z.wait_for("1 Zahl mit    0 Reihen", row=HELP_ROW)
+
+
+def save_as_onto_longer_file_leaves_only_the_draws():
+    source = lottery_file(49, weekly_draws(3))
+    longer = lottery_file(49, weekly_draws(20, year=1999))
+    with start(BINARY, {"QUELLE.ZP6": source, "LANG.ZP6": longer}) as z:
+        with_file(z, "QUELLE.ZP6")
+        datei_menu(z, "save_as", "Lottodatei unter einem neuen Namen speichern")
+        screen = z.wait_for("Dateiname:")
+        expect_equal(any("Datei speichern" in l for l in screen), True,
+                     "caption Datei speichern")
+        choose_file(z, "LANG.ZP6")
+        z.wait_for("Aktive Datei: LANG.ZP6     (01/2001-03/2001)",
+                   row=TITLE_ROW)
+        content = read(z, "LANG.ZP6")
+        expect_equal(len(content), 2 + 10 * 3, "size of LANG.ZP6")
+        expect_equal(content, source, "LANG.ZP6 against the source")
+        z.wait_for("mit    3 Reihen", row=HELP_ROW)
+
+
+def delete_asks_and_deletes_any_file():
+    lotto = lottery_file(49, weekly_draws(4))
+    with start(BINARY, {"LOTTO.ZP6": lotto, "NOTIZ.TXT": b"x"}) as z:
+        with_file(z, "LOTTO.ZP6")
+        loaded_title = z.row(TITLE_ROW)
+        folder = os.path.realpath(z.workdir) + "/"
+        # (name, key at the question, file still there, error text)
+        cases = [
+            ("NOTIZ.TXT", "M-a", True, None),
+            ("NOTIZ.TXT", "Enter", False, None),
+            ("LOTTO.ZP6", "Enter", False, None),  # the loaded file too
+            ("WEG.TXT", "Enter", False, "Datei nicht gefunden"),
+        ]
+        for name, key, remains, error in cases:
+            datei_menu(z, "delete", "Löschen einer beliebigen Datei")
+            z.wait_for("Dateiname:")
+            choose_file(z, name)
+            z.wait_for("Datei %s%s wirklich löschen?" % (folder, name))
+            z.wait_for("Achtung")
+            z.keys(key)
+            if error:
+                z.wait_for("Fehlermeldung")
+                z.wait_for(error)
+                z.keys("Enter")
+            z.wait_gone("wirklich löschen?")
+            z.wait_gone("Fehlermeldung")
+            expect_equal(os.path.exists(z.path(name)), remains,
+                         "%s there after %s" % (name, key))
+        # Deleting touches no store.
+        expect_equal(z.row(TITLE_ROW), loaded_title, "title line")
+        z.wait_for("mit    4 Reihen", row=HELP_ROW)
+
+
+run_cases([
+    ("new file N=42 from 07/1996", new_file_with_range_42_from_week_7_1996),
+    ("new file cancelled", new_file_cancelled_changes_nothing),
+    ("open: missing file", open_reports_missing_file),
+    ("open: invalid files refused", open_refuses_invalid_files),
+    ("save as onto a longer file", save_as_onto_longer_file_leaves_only_the_draws),
+    ("delete", delete_asks_and_deletes_any_file),
+])
