@@ -115,7 +115,11 @@ void fFile::LayOut(finalcut::FWidget& w, int x, int y, int width, int height) {
 
 void fFile::InitLayout() {
   setText("Datei öffnen");
-  setGeometry(FPoint{1 + (80 - kWidth) / 2, 1 + (25 - kHeight) / 2},
+  // Centred on the 80 x 25 screen; the position counts from the parent.
+  const FPoint origin =
+      getParentWidget() ? getParentWidget()->getTermPos() : FPoint{1, 1};
+  setGeometry(FPoint{1 + (80 - kWidth) / 2, 1 + (25 - kHeight) / 2} - origin +
+                  FPoint{1, 1},
               FSize{kWidth, kHeight}, false);
   LayOut(bzDateiname, 2, 2, 11, 1);
   LayOut(tDatei, 13, 2, 27, 1);
