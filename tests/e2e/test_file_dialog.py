@@ -162,6 +162,9 @@ def changes_directory_and_keeps_it():
         z.wait_for("Datei öffnen", row=4)
         wait_path(z, z.workdir + "/Archiv/")
         wait_files(z, ["alt.zp6"], "kept directory")
+        # The root reads as a single "/".
+        press(z, "M-v", "Home", "Enter")
+        wait_path(z, "/")
 
 
 def errors_keep_the_dialog_open():
