@@ -119,6 +119,7 @@ void fStZahlen::CreateResultPanels() {
 }
 
 void fStZahlen::EvaluateMarkedRow() {
+  bdZahlenFeld.Refresh(state_);
   ReadNumberField(state_);
   ResetHitClassCounts(state_);
   ClearResultPanels();
@@ -151,7 +152,7 @@ void fStZahlen::RefreshNumberField() {
 }
 
 void fStZahlen::ApplyColours() {
-  RefreshNumberField();
+  bdZahlenFeld.Repaint(state_);
   rTreffer0.ShowCounts(state_.HitClassCounts, state_.Colours);
   if (panels_)
     panels_->ApplyColours();

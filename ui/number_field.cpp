@@ -36,6 +36,14 @@ void NumberField::SetClickHandler(std::function<void(int)> handler) {
 }
 
 void NumberField::Refresh(const AppState& state) {
+  for (int n = 1; n <= kHighestNumber; ++n) {
+    const Look look{IsMarked(state, n), n <= state.NumberRangeMax};
+    if (look != shown_[static_cast<std::size_t>(n)])
+      RefreshNumber(state, n);
+  }
+}
+
+void NumberField::Repaint(const AppState& state) {
   back_ = PcColour(state.Colours.FieldBack);
   for (int n = 1; n <= kHighestNumber; ++n)
     RefreshNumber(state, n);
@@ -47,7 +55,9 @@ void NumberField::Refresh(const AppState& state) {
 void NumberField::RefreshNumber(const AppState& state, int n) {
   BoxLabel& label = *Zahl[static_cast<std::size_t>(n)];
   const bool marked = IsMarked(state, n);
-  label.setEnable(n <= state.NumberRangeMax);
+  const bool enabled = n <= state.NumberRangeMax;
+  shown_[static_cast<std::size_t>(n)] = {marked, enabled};
+  label.setEnable(enabled);
   label.SetDoubleBorder(marked);
   if (marked) {
     label.SetColours(PcColour(state.Colours.MarkedFore),

@@ -23,16 +23,26 @@ class NumberField : public finalcut::FWidget {
 
   // Runs with the number of a clicked enabled label.
   void SetClickHandler(std::function<void(int)> handler);
-  // Mark states, colours and enabled state of every label from the state.
+  // Mark states, colours and enabled state of the labels from the state;
+  // only labels whose look changed are redrawn.
   void Refresh(const AppState& state);
   // Only label n (after it was toggled).
   void RefreshNumber(const AppState& state, int n);
+  // Every label anew (after a colour change).
+  void Repaint(const AppState& state);
 
  protected:
   void draw() override;
 
  private:
+  struct Look {
+    bool marked = false;
+    bool enabled = true;
+    bool operator==(const Look&) const = default;
+  };
+
   std::array<BoxLabel*, 50> Zahl{};  // owned as children; index 0 unused
+  std::array<Look, 50> shown_{};
   finalcut::FColor back_ = finalcut::FColor::Blue;
   std::function<void(int)> on_click_;
 };

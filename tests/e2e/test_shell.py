@@ -237,9 +237,11 @@ def menu_tree_shows_captions_shortcuts_and_check_marks():
             assert separators >= 1, z.dump(screen)
             z.keys("Escape", "Escape")
             z.wait_gone(items[0][0])
-        # Menu shortcuts run their commands: Ctrl+A needs draws.
+        # Menu shortcuts run their commands: Ctrl+A needs draws. While the
+        # message box is open a second Ctrl+A does nothing, so one OK ends it.
         z.keys("C-a")
         z.wait_for(NO_DRAWS)
+        z.keys("C-a")
         z.keys("Enter")
         z.wait_gone(NO_DRAWS)
 
@@ -333,9 +335,10 @@ def hit_counts_of_marked_row_match_the_file():
         assert screen
 
 
-run_cases([
-    ("startup", startup_shows_about_box_then_open_dialog),
-    ("menu tree", menu_tree_shows_captions_shortcuts_and_check_marks),
-    ("marking", marking_by_digits_and_mouse),
-    ("hit counts", hit_counts_of_marked_row_match_the_file),
-])
+if __name__ == "__main__":
+    run_cases([
+        ("startup", startup_shows_about_box_then_open_dialog),
+        ("menu tree", menu_tree_shows_captions_shortcuts_and_check_marks),
+        ("marking", marking_by_digits_and_mouse),
+        ("hit counts", hit_counts_of_marked_row_match_the_file),
+    ])
