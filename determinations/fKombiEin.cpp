@@ -81,12 +81,13 @@ void fKombiEin::InitCallbacks() {
   bAbbrechen.addCallback("clicked", [this] { Close(false); });
 }
 
-// Enter in the box confirms, as the default button would.
+// Enter in the box confirms, as the default button would. A key typed right
+// after a focus move can still reach the box, so the focus decides.
 void fKombiEin::onKeyPress(finalcut::FKeyEvent* ev) {
   const FKey key = ev->key();
   if (key == FKey::Enter || key == FKey::Return) {
     ev->accept();
-    Close(true);
+    Close(!bAbbrechen.hasFocus());
     return;
   }
   FDialog::onKeyPress(ev);
