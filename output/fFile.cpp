@@ -10,6 +10,7 @@
 #include "core/text_width.h"
 #include "output/file_dialog_widgets.h"
 #include "output/file_listing.h"
+#include "ui/command_frame.h"
 #include "ui/message_box.h"
 #include "ui/run_modal.h"
 
@@ -115,12 +116,7 @@ void fFile::LayOut(finalcut::FWidget& w, int x, int y, int width, int height) {
 
 void fFile::InitLayout() {
   setText("Datei öffnen");
-  // Centred on the 80 x 25 screen; the position counts from the parent.
-  const FPoint origin =
-      getParentWidget() ? getParentWidget()->getTermPos() : FPoint{1, 1};
-  setGeometry(FPoint{1 + (80 - kWidth) / 2, 1 + (25 - kHeight) / 2} - origin +
-                  FPoint{1, 1},
-              FSize{kWidth, kHeight}, false);
+  setGeometry(CentredPosition(kWidth, kHeight), FSize{kWidth, kHeight}, false);
   LayOut(bzDateiname, 2, 2, 11, 1);
   LayOut(tDatei, 13, 2, 27, 1);
   LayOut(bOK, 42, 2, 13, 1);
@@ -391,16 +387,8 @@ namespace {
 fFile& TheDialog() {
   static fFile* dialog = nullptr;
   if (!dialog) {
-    // Constructing a dialog activates it: hand activation back at once.
-    auto* prev_window = finalcut::FWidget::getActiveWindow();
-    auto* prev_focus = finalcut::FWidget::getFocusWidget();
-    dialog = new fFile(finalcut::FWidget::getMainWidget());
-    if (prev_window) {
-      finalcut::FWindow::setActiveWindow(
-          static_cast<finalcut::FWindow*>(prev_window));
-    }
-    if (prev_focus)
-      prev_focus->setFocus();
+    const ActivationKeeper keeper;  // constructing a dialog activates it
+    dialog = new fFile(&MainWidget());
   }
   return *dialog;
 }
