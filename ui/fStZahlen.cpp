@@ -125,6 +125,10 @@ void fStZahlen::EvaluateMarkedRow() {
   ClearResultPanels();
   ScoreDraws(state_, WindowHost());
   UpdateStatusLine();
+  RedrawResultPanels();
+}
+
+void fStZahlen::RedrawResultPanels() {
   rTreffer0.ShowCounts(state_.HitClassCounts, state_.Colours);
   if (panels_)
     panels_->Redraw();

@@ -67,6 +67,9 @@ class fStZahlen final : public finalcut::FWindow {
   void UpdateStatusLine();
   // Hit counts "...." and the pictures emptied.
   void ClearResultPanels();
+  // The hit counts and the lower panels from the last scoring pass, as
+  // EvaluateMarkedRow ends (without scoring again).
+  void RedrawResultPanels();
   void RefreshNumberField();
   // Field colours onto the field, the counts and the panels; theme colours
   // onto the status lines.

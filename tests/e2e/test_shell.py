@@ -216,6 +216,29 @@ def menu_rows(screen, caption):
     return None
 
 
+def colours_of(z, text):
+    """(fore, back) SGR codes at the last character of text on screen."""
+    for line in z.screen_ansi().split("\n"):
+        plain, cells, fore, back = "", [], "39", "49"
+        for part in re.split(r"(\x1b\[[0-9;]*m)", line):
+            if not part.startswith("\x1b"):
+                plain += part
+                cells += [(fore, back)] * len(part)
+                continue
+            for code in part[2:-1].split(";"):
+                n = int(code or 0)
+                if n == 0:
+                    fore, back = "39", "49"
+                elif 30 <= n <= 39 or 90 <= n <= 97:
+                    fore = code
+                elif 40 <= n <= 49 or 100 <= n <= 107:
+                    back = code
+        at = plain.find(text)
+        if at >= 0:
+            return cells[at + len(text) - 1]
+    raise AssertionError("%r not on screen" % text)
+
+
 def menu_tree_shows_captions_shortcuts_and_check_marks():
     with start() as z:
         with_empty_store(z)
@@ -237,6 +260,16 @@ def menu_tree_shows_captions_shortcuts_and_check_marks():
             assert separators >= 1, z.dump(screen)
             z.keys("Escape", "Escape")
             z.wait_gone(items[0][0])
+        # "Markierte Zahlen auswerten" is disabled while automatic
+        # evaluation is on: it is drawn unlike its enabled neighbours.
+        z.keys("M-o")
+        z.wait_for("Auswertung drucken")
+        disabled = colours_of(z, "Markierte Zahlen auswerten")
+        enabled = colours_of(z, "Auswertung drucken")
+        assert disabled != enabled, (disabled, enabled)
+        expect_equal(colours_of(z, "Farben..."), enabled, "enabled item")
+        z.keys("Escape", "Escape")
+        z.wait_gone("Auswertung drucken")
         # Menu shortcuts run their commands: Ctrl+A needs draws. While the
         # message box is open a second Ctrl+A does nothing, so one OK ends it.
         z.keys("C-a")
@@ -332,6 +365,15 @@ def hit_counts_of_marked_row_match_the_file():
         z.keys("F9")
         z.wait_until(lambda s: shown_counts(s) ==
                      expected_counts(draws, row - {45}), what="F9 counts")
+        # Checking it again evaluates at once.
+        mark(z, 45)
+        z.wait_until(lambda s: set(shown_counts(s).values()) == {"...."},
+                     what="dots again")
+        z.keys("M-o")
+        z.wait_for("Automatisch auswerten")
+        z.keys("a")
+        z.wait_until(lambda s: shown_counts(s) == expected_counts(draws, row),
+                     what="counts after checking Automatisch auswerten")
         assert screen
 
 
