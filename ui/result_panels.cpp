@@ -1,5 +1,6 @@
 #include "ui/result_panels.h"
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,21 @@ const ResultPanelRegistration kPanels{
     [](fStZahlen& window, finalcut::FWidget& area) {
       return std::make_unique<HitResultPanels>(window, area, State());
     }};
+
+// A hidden frame does not stop its children from drawing themselves when
+// their content changes, so they are hidden with it.
+void SetShown(FrameBox& frame,
+              std::initializer_list<finalcut::FWidget*> children, bool shown) {
+  if (!shown) {
+    for (finalcut::FWidget* child : children)
+      child->hide();
+    frame.hide();
+    return;
+  }
+  frame.show();
+  for (finalcut::FWidget* child : children)
+    child->show();
+}
 
 std::optional<ScrollKey> ScrollKeyOf(FKey key) {
   switch (key) {
@@ -214,12 +230,9 @@ void HitResultPanels::ShowRowInfo() {
 
 void HitResultPanels::Show(Shown panel) {
   shown_ = panel;
-  FrameBox* frames[] = {&rTreffer1, &rGrafik, &rInfo};
-  FrameBox* visible = frames[static_cast<int>(panel)];
-  for (FrameBox* frame : frames)
-    if (frame != visible)
-      frame->hide();
-  visible->show();
+  SetShown(rTreffer1, {&bdTreffer, &vbTreffer}, panel == Shown::kRows);
+  SetShown(rGrafik, {&bdGrafik, &hbGrafik}, panel == Shown::kGraph);
+  SetShown(rInfo, {&bdInfo}, panel == Shown::kInfo);
   window_.LowerPanelArea().redraw();
 }
 

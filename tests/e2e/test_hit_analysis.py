@@ -239,9 +239,12 @@ def kombi_nr_query():
         assert any("Bitte eingeben" in l for l in screen), z.dump(screen)
         # End leaves the selection and shows the prefilled number plainly.
         z.keys("End")
-        screen = z.wait_until(lambda s: re.search(r"KombiNr:\s+\d+\s", "\n".join(s)),
-                              what="prefilled KombiNr")
-        prefill = int(re.search(r"KombiNr:\s+(\d+)", "\n".join(screen)).group(1))
+        row = next(i for i, l in enumerate(screen, 1) if "KombiNr:" in l)
+        # The selection shows black on cyan, the focused box white on cyan.
+        z.wait_until(lambda s: (FG[0], BG[3]) not in
+                     {c[1:] for c in colour_rows(z.screen_ansi())[row - 1]},
+                     what="selection left")
+        prefill = int(re.search(r"KombiNr:\s+(\d+)", z.row(row)).group(1))
         assert 1 <= prefill <= 13983816, prefill
         z.keys("Escape")
         z.wait_gone("Abfrage der KombiNr")
