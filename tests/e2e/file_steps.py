@@ -5,7 +5,12 @@ box with its top-left corner at column 4 + 4 * ((n-1) % 7), row
 3 + 3 * ((n-1) // 7); help line row 25 from column 3.
 """
 
+import atexit
+import os
+import shlex
+import shutil
 import struct
+import tempfile
 
 from driver import Zpdos
 
@@ -107,6 +112,41 @@ def number_box(screen, n):
 
 def marked(screen, n):
     return number_box(screen, n) == "║%02d║" % n
+
+
+def status_wrapper(binary):
+    """A script that runs binary and notes its exit status in exit-status.txt.
+
+    tmux may mark a pane dead before it has the status and then never
+    reports it, so scenarios that check the status start the program this
+    way.
+    """
+    path = os.path.join(_wrapper_dir(), os.path.basename(binary) + ".sh")
+    with open(path, "w") as f:
+        f.write("#!/bin/sh\n%s\necho $? > exit-status.txt\n"
+                % shlex.quote(binary))
+    os.chmod(path, 0o755)
+    return path
+
+
+def _wrapper_dir():
+    global _WRAPPERS
+    if _WRAPPERS is None:
+        _WRAPPERS = tempfile.mkdtemp(prefix="zp-e2e-wrap-")
+        atexit.register(shutil.rmtree, _WRAPPERS, True)
+    return _WRAPPERS
+
+
+_WRAPPERS = None
+
+
+def exit_status(z):
+    """The exit status noted by status_wrapper, once the program ended."""
+    name = z.path("exit-status.txt")
+    z.wait_until(lambda _: os.path.exists(name) and os.path.getsize(name),
+                 what="the exit status")
+    with open(name) as f:
+        return int(f.read())
 
 
 def read(z, name):

@@ -1,0 +1,61 @@
+"""ZPSTART hands the process over to ZPDOS in the current directory, or
+reports why it cannot."""
+
+import os
+
+from driver import Zpdos, args, expect_equal, run_cases
+from file_steps import datei_menu, exit_status, status_wrapper
+
+BINARY, ROOT = args()
+PROMPT = "Beliebige Taste zum Fortfahren drücken"
+
+
+def zpstart_binary():
+    """zpstart of the same build as the zpdos under test."""
+    ui_dir = os.path.dirname(BINARY)
+    for candidate in (os.path.join(ui_dir, "zpstart"),
+                      os.path.join(ui_dir, "..", "launcher", "zpstart")):
+        if os.access(candidate, os.X_OK):
+            return os.path.abspath(candidate)
+    raise AssertionError("no zpstart beside " + BINARY)
+
+
+def launch(files):
+    return Zpdos(status_wrapper(zpstart_binary()), files=files,
+                 program_name="zpstart", name="zpstart")
+
+
+def starts_zpdos_in_its_place():
+    for name in ("zpdos", "ZPDOS.EXE"):
+        with launch({name: BINARY}) as z:
+            z.wait_for("Information zum Programm", timeout=8)
+            z.keys("Enter")
+            z.wait_for("Datei öffnen")
+            z.keys("Escape")
+            z.wait_gone("Datei öffnen")
+            datei_menu(z, "exit", "Programm wirklich beenden?")
+            z.keys("Enter")
+            # ZPDOS ended: the launcher does not come back.
+            expect_equal(exit_status(z), 0, "exit status with " + name)
+            expect_equal(any(PROMPT in l for l in z.screen()), False,
+                         "error report with " + name)
+
+
+def reports_a_failed_start():
+    cases = [
+        ({}, "Datei nicht gefunden"),
+        ({"zpdos": b"kein Programm"}, "Zugriff verweigert"),
+    ]
+    for files, text in cases:
+        with launch(files) as z:
+            screen = z.wait_for(PROMPT)
+            expect_equal(screen[0], text, "first line of the report")
+            expect_equal(z.exited(), False, "waits for a key")
+            z.keys("x")
+            expect_equal(exit_status(z), 1, "exit status after " + text)
+
+
+run_cases([
+    ("starts ZPDOS", starts_zpdos_in_its_place),
+    ("reports a failed start", reports_a_failed_start),
+])
