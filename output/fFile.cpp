@@ -67,6 +67,7 @@ class fFile final : public finalcut::FDialog {
   void cb_lwLaufwerkRowChanged();
   void cb_oDateiartToggled(int index);
 
+  void ShowFileTypes(bool show);
   void Accept(const std::string& name);
   bool ChangeDirectory(const std::string& dir);
   void RereadLists();
@@ -141,7 +142,7 @@ void fFile::InitLayout() {
   dDatei.SetNeighbours(&tDatei, &vVerz);
   vVerz.SetNeighbours(&dDatei, &lwLaufwerk);
   lwLaufwerk.SetNeighbours(&vVerz, &bOK);
-  rDateiart.hide();
+  ShowFileTypes(false);
   bzPfad.setText(PathLabelText(directory_));
 }
 
@@ -168,13 +169,21 @@ void fFile::Configure(const std::string& caption, const std::string& pattern,
   filling_ = true;
   oDateiart0.setChecked();
   filling_ = false;
-  if (show_file_types) {
-    // Hiding the group hid its buttons too.
+  ShowFileTypes(show_file_types);
+}
+
+// A hidden group keeps its access key: Alt+T would move the focus into it.
+void fFile::ShowFileTypes(bool show) {
+  if (show) {
+    rDateiart.setEnable();
+    rDateiart.setText("Da&teiart");  // registers the access key again
     rDateiart.show();
-    oDateiart0.show();
+    oDateiart0.show();  // hiding the group hid its buttons
     oDateiart1.show();
   } else {
     rDateiart.hide();
+    rDateiart.setDisable();
+    rDateiart.delAccelerator();
   }
 }
 
