@@ -43,6 +43,19 @@ def exit_hands_over_to_zpwerk():
                          name + " started without arguments")
 
 
+def exit_reports_zpwerk_that_cannot_start():
+    with start(PROGRAM, {"zpwerk": b"kein Programm"}) as z:
+        with_empty_store(z)
+        datei_menu(z, "exit", QUESTION)
+        z.keys("Enter")
+        # The screen is given back first; the report follows on the terminal.
+        screen = z.wait_for("Beliebige Taste zum Fortfahren drücken")
+        expect_equal(any("Zugriff verweigert" in l for l in screen), True,
+                     "error text")
+        z.keys("x")
+        expect_equal(exit_status(z), 1, "exit status")
+
+
 def kombimeister_start():
     with start(PROGRAM) as z:
         with_empty_store(z)
@@ -78,5 +91,6 @@ def kombimeister_start():
 run_cases([
     ("exit: Nein stays, Ja ends", exit_asks_and_ends_without_zpwerk),
     ("exit hands over to ZPWERK", exit_hands_over_to_zpwerk),
+    ("exit: ZPWERK cannot start", exit_reports_zpwerk_that_cannot_start),
     ("KOMBIMEISTER start", kombimeister_start),
 ])
