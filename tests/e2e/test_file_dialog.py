@@ -126,6 +126,9 @@ def typed_patterns_become_the_list():
     with start() as z:
         opened(z)
         wait_files(z, ["ALT.ZP6", "lotto.zp6"], "first list")
+        # The file-type options are hidden here: their access key must not
+        # take the focus out of the name box.
+        press(z, "M-t")
         for pattern, files in cases:
             z.type(pattern)          # replaces the selected text
             z.keys("Enter")
