@@ -2,6 +2,7 @@
 delete, with their help lines and error boxes."""
 
 import os
+import shutil
 
 from driver import args, expect_equal, run_cases
 from file_steps import (HELP_ROW, TITLE_ROW, choose_file, datei_menu,
@@ -133,6 +134,46 @@ def save_as_onto_longer_file_leaves_only_the_draws():
         z.wait_for("mit    3 Reihen", row=HELP_ROW)
 
 
+def cell_of(screen, text):
+    """(column, row) of the first cell of text on the screen."""
+    for row, line in enumerate(screen, 1):
+        if text in line:
+            return line.index(text) + 1, row
+    raise AssertionError("%r not on the screen" % text)
+
+
+def open_directory(z, name):
+    """Double-clicks a directory in the file dialog's directory list."""
+    z.double_click(*cell_of(z.wait_for(" " + name + " "), name))
+    z.wait_for("/%s/" % name)
+
+
+def click_name_box(z):
+    col, row = cell_of(z.screen(), "Dateiname:")
+    z.click(col + 12, row)
+
+
+def save_reports_a_vanished_directory():
+    files = {"sub/A.ZP6": lottery_file(49, weekly_draws(2))}
+    with start(BINARY, files) as z:
+        past_about_box(z)
+        open_directory(z, "sub")
+        click_name_box(z)
+        choose_file(z, "A.ZP6")
+        z.wait_for("Aktive Datei: A.ZP6", row=TITLE_ROW)
+        loaded_title = z.row(TITLE_ROW)
+        shutil.rmtree(z.path("sub"))
+        z.keys("M-d")
+        z.wait_for("Datei ö")
+        z.keys("s")
+        z.wait_for("Fehlermeldung")
+        z.wait_for("Pfad nicht gefunden")
+        z.keys("Enter")
+        z.wait_gone("Fehlermeldung")
+        expect_equal(z.row(TITLE_ROW), loaded_title, "title line")
+        expect_equal(os.path.exists(z.path("sub")), False, "directory made")
+
+
 def delete_asks_and_deletes_any_file():
     lotto = lottery_file(49, weekly_draws(4))
     with start(BINARY, {"LOTTO.ZP6": lotto, "NOTIZ.TXT": b"x"}) as z:
@@ -172,5 +213,6 @@ run_cases([
     ("open: missing file", open_reports_missing_file),
     ("open: invalid files refused", open_refuses_invalid_files),
     ("save as onto a longer file", save_as_onto_longer_file_leaves_only_the_draws),
+    ("save into a vanished directory", save_reports_a_vanished_directory),
     ("delete", delete_asks_and_deletes_any_file),
 ])
