@@ -1,5 +1,6 @@
 #include "ui/fZPMDI.h"
 
+#include <cstdint>
 #include <string>
 
 #include "core/text_width.h"
@@ -14,6 +15,8 @@ using finalcut::FKey;
 // The Bearbeiten menu shows its two shortcuts as part of the caption,
 // right-aligned to this width.
 constexpr int kPaddedCaptionWidth = 35;
+
+constexpr std::uint64_t kReadBlockingMicroseconds = 10'000;
 
 FKey KeyOf(MenuShortcut shortcut) {
   switch (shortcut) {
@@ -51,6 +54,9 @@ finalcut::FString Wide(const std::string& text) {
 
 fZPMDI::fZPMDI(AppState& state, finalcut::FWidget* parent)
     : FWidget{parent}, state_{state}, fStZahlen_{state, this} {
+  // Mouse input waits until the keyboard read gives up; its default of
+  // 100 ms was a visible delay between a click and the redraw.
+  finalcut::FKeyboard::setReadBlockingTime(kReadBlockingMicroseconds);
   BuildMenu();
   SetInitialMenuState();
   startup_timer_ = addTimer(10);
@@ -58,6 +64,7 @@ fZPMDI::fZPMDI(AppState& state, finalcut::FWidget* parent)
 
 fZPMDI::~fZPMDI() {
   delOwnTimers();
+  for (finalcut::FMenu* menu : menus_) delete menu;
 }
 
 void fZPMDI::BuildMenu() {
@@ -65,6 +72,7 @@ void fZPMDI::BuildMenu() {
   for (const MenuLine& line : MainMenuTree()) {
     if (line.kind == MenuKind::kMenu) {
       menu = new finalcut::FMenu{Wide(line.caption), &menu_bar_};
+      menus_.push_back(menu);
       SetMenuItem(line.name, menu->getItem(), line.caption);
       continue;
     }

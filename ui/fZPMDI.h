@@ -3,6 +3,8 @@
 
 #include <final/final.h>
 
+#include <vector>
+
 #include "core/app_state.h"
 #include "ui/fStZahlen.h"
 #include "ui/menu_tree.h"
@@ -33,6 +35,9 @@ class fZPMDI final : public finalcut::FWidget {
 
   AppState& state_;
   finalcut::FMenuBar menu_bar_{this};
+  // Deleted before the base destructor: the toolkit would free each menu's
+  // own item twice when it deletes the children of this widget.
+  std::vector<finalcut::FMenu*> menus_;
   fStZahlen fStZahlen_;
   int startup_timer_ = 0;
 };
