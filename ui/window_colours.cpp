@@ -10,9 +10,20 @@
 namespace zp {
 namespace {
 
+constexpr int kBlack = 0;
+constexpr int kDarkGrey = 8;
+
 void SetIfGiven(finalcut::FColor& target, const std::optional<int>& entry) {
   if (entry)
     target = PcColour(*entry);
+}
+
+// Disabled items are written in dark grey, on a dark grey menu in black, so
+// they stay readable on every menu colour.
+std::optional<int> DisabledMenuFore(const std::optional<int>& menu_back) {
+  if (!menu_back)
+    return std::nullopt;
+  return *menu_back == kDarkGrey ? kBlack : kDarkGrey;
 }
 
 void ResetMenuColours(finalcut::FMenuList& list) {
@@ -46,6 +57,7 @@ void ApplyThemeColours(const WindowColourTable& table) {
   SetIfGiven(theme->titlebar_inactive_fg, table[kWinInactiveTitleFore]);
   SetIfGiven(theme->menu_active_bg, table[kWinMenuBack]);
   SetIfGiven(theme->menu_inactive_bg, table[kWinMenuBack]);
+  SetIfGiven(theme->menu_inactive_fg, DisabledMenuFore(table[kWinMenuBack]));
   SetIfGiven(theme->menu_hotkey_bg, table[kWinMenuBack]);
   SetIfGiven(theme->menu_active_fg, table[kWinMenuFore]);
   SetIfGiven(theme->menu_active_focus_bg, table[kWinSelectedMenuBack]);

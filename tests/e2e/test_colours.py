@@ -75,6 +75,16 @@ def selected(screen):
     return chosen
 
 
+def has_focus(z, caption):
+    """The indicator of the first group's element shows the focus colours,
+    not the element's own."""
+    screen = z.screen()
+    row = next(i for i, l in enumerate(screen) if ") " + caption in l)
+    col = screen[row].index(") " + caption) - 2
+    cells = colour_rows(z.screen_ansi())[row]
+    return cells[col][1:] != cells[col + 4][1:]
+
+
 def confirm(z, save):
     z.keys("M-o")
     z.wait_for("Farbeinstellung speichern?")
@@ -112,7 +122,16 @@ def field_colours_saved_and_read_at_next_start():
             ]
             for caption, save, marked, plain, ini in cases:
                 open_dialog(z)
-                choose(z, 0, caption)
+                if caption == "blau":
+                    # The focus starts on the selected element, "grün".
+                    z.keys("Up")
+                    z.wait_until(lambda s: has_focus(z, "blau"),
+                                 what="focus on blau")
+                    z.keys("Space")
+                    z.wait_until(lambda s: selected(s)[0] == "blau",
+                                 what="blau by keys")
+                else:
+                    choose(z, 0, caption)
                 confirm(z, save)
                 wait_colours(z, lambda: number_colours(z, 3), marked,
                              "marked number after " + caption)

@@ -290,7 +290,7 @@ def automatic_evaluation_off_and_f9():
     with start({"LOTTO.ZP6": LOTTO}) as z:
         marked_row(z, ROW)
         wait_page(z, draws_of_class(ROW, 9), 0, ROW, "evaluated")
-        toggle_automatic(z)
+        toggle_automatic(z, False)
         mark(z, 45)
         z.wait_until(lambda s: set(shown_counts(s).values()) == {"...."},
                      what="dots")
@@ -311,15 +311,27 @@ def automatic_evaluation_off_and_f9():
         # Checked again, it evaluates at once and F9 is off.
         mark(z, 45)
         z.wait_until(lambda s: panel_lines(s) == [""] * 10, what="emptied")
-        toggle_automatic(z)
+        toggle_automatic(z, True)
         wait_page(z, draws_of_class(ROW, 3), 0, ROW, "evaluated when checked")
         mark(z, 45)
         wait_page(z, draws_of_class(five, 3), 0, five, "automatic again")
 
 
-def toggle_automatic(z):
+def toggle_automatic(z, f9_enabled_before):
+    """Toggles "Automatisch auswerten"; F9 is disabled exactly while it is
+    checked, so its item shows other colours than an enabled item."""
     z.keys("M-o")
-    z.wait_for("Automatisch auswerten")
+    screen = z.wait_for("Automatisch auswerten")
+    rows = colour_rows(z.screen_ansi())
+
+    def colours_of(caption):
+        row = next(i for i, l in enumerate(screen) if caption in l)
+        col = screen[row].index(caption) + 3
+        return rows[row][col][1:]
+
+    expect_equal(colours_of("Markierte Zahlen auswerten") ==
+                 colours_of("Auswertung drucken"), f9_enabled_before,
+                 "F9 enabled")
     z.keys("a")
     z.wait_gone("Automatisch auswerten")
 
