@@ -1,5 +1,6 @@
 #include "ui/result_panels.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -109,6 +110,7 @@ void HitResultPanels::InitLayout(finalcut::FWidget& area) {
   bdGrafik.setGeometry({1, 1}, {kPanelWidth, 9}, false);
   hbGrafik.setGeometry({2, 11}, {kPanelWidth, 1}, false);
   hbGrafik.SetRange(0, kWeekGraphScrollMax);
+  hbGrafik.setPageSize(kPanelWidth + kWeekGraphScrollMax, kPanelWidth);
   hbGrafik.SetSmallChange(1);
   hbGrafik.SetLargeChange(kHitRowsShown);
   bzGrafik.setGeometry({1, 1}, {kValueLabelWidth, kValueLabelHeight}, false);
@@ -201,6 +203,7 @@ void HitResultPanels::ShowHitRows() {
   }
   const ScrollBarState bar = HitRowsBar(total, vbTreffer.Value());
   vbTreffer.SetRange(0, bar.maximum);
+  vbTreffer.setPageSize(std::max(total, kHitRowsShown), kHitRowsShown);
   for (int word_index :
        HitRowsPage(state_, hit_class, bar.value, kHitRowsShown)) {
     for (const TextSpan& span : HitRowLine(state_, word_index))
