@@ -31,13 +31,13 @@ def _apply(params, fg, bg):
         elif c == 49:
             bg = None
         elif c in (38, 48) and i + 2 < len(codes) and codes[i + 1] == 5:
-            value = codes[i + 2]
-            value = (30 + value if value < 8 else 82 + value) if value < 16 \
-                else value
+            # 256-colour form: the first 16 are the same colours as above.
+            n = codes[i + 2]
+            code = (30 + n if n < 8 else 90 + n - 8) if n < 16 else 256 + n
             if c == 38:
-                fg = value
+                fg = code
             else:
-                bg = value + 10 if value < 98 else value
+                bg = code + 10 if n < 16 else code
             i += 2
         i += 1
     return fg, bg
