@@ -222,6 +222,13 @@ def week_graph_shown_scrolled_and_read():
             z._mouse(PICTURE_COL + x, PICTURE_ROW + y, 0, "m")
             z.wait_until(lambda s: graph_rows(s) == before,
                          what="label hidden")
+        # The bar's own arrow reaches 20; Page Down from there goes to 19.
+        for action, offset in [(lambda: z.click(76, 19), 20),
+                               (lambda: z.keys("PageDown"), 19)]:
+            action()
+            z.wait_until(lambda s: graph_rows(s)[8] ==
+                         AXIS[offset:offset + 42].rstrip(),
+                         what="offset %d" % offset)
         z.type("r")
         wait_page(z, draws_of_class(ROW, 9), 0, ROW, "hit list back")
 
