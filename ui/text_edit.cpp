@@ -17,6 +17,9 @@ bool IsPrintable(FKey key) {
 
 TextEdit::TextEdit(finalcut::FWidget* parent) : FWidget{parent} {
   setFocusable(true);
+  // Shown by the toolkit while the box has the focus. setFocus() sends no
+  // focus event, so this cannot wait for onFocusIn.
+  setVisibleCursor(true);
 }
 
 void TextEdit::SetText(std::string_view utf8) {
@@ -90,15 +93,13 @@ void TextEdit::onMouseDown(finalcut::FMouseEvent* ev) {
   redraw();
 }
 
-void TextEdit::onFocusIn(finalcut::FFocusEvent*) {
-  setVisibleCursor(true);
-  redraw();
+void TextEdit::onMouseDoubleClick(finalcut::FMouseEvent* ev) {
+  onMouseDown(ev);
 }
 
-void TextEdit::onFocusOut(finalcut::FFocusEvent*) {
-  unsetVisibleCursor();
-  redraw();
-}
+void TextEdit::onFocusIn(finalcut::FFocusEvent*) { redraw(); }
+
+void TextEdit::onFocusOut(finalcut::FFocusEvent*) { redraw(); }
 
 void TextEdit::KeepCursorVisible() {
   top_ = std::clamp(top_, buffer_.row() - Rows() + 1, buffer_.row());

@@ -24,6 +24,8 @@ class TextEdit : public finalcut::FWidget {
 
   void onKeyPress(finalcut::FKeyEvent* ev) override;
   void onMouseDown(finalcut::FMouseEvent* ev) override;
+  // A second click soon after the first still places the cursor.
+  void onMouseDoubleClick(finalcut::FMouseEvent* ev) override;
   void onFocusIn(finalcut::FFocusEvent* ev) override;
   void onFocusOut(finalcut::FFocusEvent* ev) override;
 

@@ -1,0 +1,161 @@
+"""Shared steps of the print and clipboard scenarios: a loaded LOTTO.ZP6
+with marked numbers, what the screen says about it, and the texts a
+printout or the clipboard must then hold, built from the layout rules."""
+
+import os
+import re
+import time
+
+from driver import Zpdos
+
+IDENTIFICATION = "ZAHLENPILOT Version 6.0 - Statistik für Lotto 6 aus 49"
+MARGIN = " " * 10
+SIX = (3, 11, 19, 25, 38, 45)
+
+# Screen labels of the hit panel, by class code.
+LABELS = {0: "Null :", 1: "Ein  :", 2: "Zwei :", 3: "Drei :", 4: "Vier :",
+          5: "Fünf :", 6: "Sechs:", 7: "5+ Zu:", 8: "3+ Zu:"}
+PRESENTATION = (0, 1, 2, 3, 8, 4, 5, 7, 6)
+
+
+def start(binary, root, name, files=None):
+    all_files = {"LOTTO.ZP6": os.path.join(root, "data", "LOTTO.ZP6")}
+    all_files.update(files or {})
+    return Zpdos(binary, files=all_files, name=name)
+
+
+def load(z):
+    """Answers the start-up's open dialog with LOTTO.ZP6."""
+    z.wait_for("Datei öffnen", timeout=12)
+    z.type("LOTTO.ZP6")
+    z.keys("Enter")
+    z.wait_for("Aktive Datei: LOTTO.ZP6", row=2)
+
+
+def cell(n):
+    """Terminal column and row of number n in the number field."""
+    return 5 + 4 * ((n - 1) % 7), 4 + 3 * ((n - 1) // 7)
+
+
+def mark(z, numbers):
+    for n in numbers:
+        z.click(*cell(n))
+    z.wait_for(" %d Zahlen" % len(numbers), row=25)
+
+
+def hit_counts(z):
+    """The nine counts of the hit panel, by class code."""
+    text = " ".join(z.screen()[3:6])
+    counts = {}
+    for code, label in LABELS.items():
+        m = re.search(re.escape(label) + r"\s*(\d+)", text)
+        assert m, "no count for %r in %r" % (label, text)
+        counts[code] = int(m.group(1))
+    return counts
+
+
+def range_text(z):
+    """The evaluation range of the title line as " 1/55 - 27/26"."""
+    m = re.search(r"\((\d\d)/\d\d(\d\d)-(\d\d)/\d\d(\d\d)\)", z.row(2))
+    assert m, z.row(2)
+    sw, sy, ew, ey = m.groups()
+    return "%2d/%s - %2d/%s" % (int(sw), sy, int(ew), ey)
+
+
+def clipboard_size(z):
+    m = re.search(r"Zwischenspeicher = (\d+) Byte", z.row(24))
+    assert m, z.row(24)
+    return int(m.group(1))
+
+
+def wait_cursor(z, col, row):
+    """Waits until the terminal cursor is at a 1-based cell."""
+    want = "%d %d" % (col - 1, row - 1)
+    z.wait_until(lambda s: z._format("#{cursor_x} #{cursor_y}") == want,
+                 what="cursor at column %d, row %d" % (col, row))
+
+
+def wait_help(z, text):
+    return z.wait_for(text, row=25)
+
+
+# -- the print layout ------------------------------------------------------
+
+def frame_line(left, right=""):
+    return "║   " + left + " " * (58 - len(left) - len(right)) + right + "   ║"
+
+
+def centred(text):
+    lead = round((64 - len(text)) / 2)  # Python rounds halves to even too
+    return "║" + (" " * lead + text).ljust(64) + "║"
+
+
+TOP = "╔" + "═" * 64 + "╗"
+SEPARATOR = "╟" + "─" * 64 + "╢"
+BOTTOM = "╚" + "═" * 64 + "╝"
+
+
+def grouped9(n):
+    return "{:,}".format(n).replace(",", ".").rjust(9)
+
+
+def today():
+    return time.strftime("%d.%m.%y")
+
+
+def evaluation_job(file_name, rng, numbers, counts, date):
+    """One "Auswertung drucken" job as bytes: head, body, foot, two feeds."""
+    lines = [TOP,
+             frame_line("ZAHLENPILOT Auswertung       ", "Druckdatum: " + date),
+             frame_line("Datei: " + file_name.ljust(12), "Bereich: " + rng),
+             frame_line("Auswertung drucken"),
+             SEPARATOR]
+    nums = ["%3d" % n for n in numbers]
+    for i in range(0, len(nums), 17):
+        lead = "Zahlen " if i == 0 else " " * 7
+        lines.append(frame_line(lead + "".join(nums[i:i + 17])))
+    lines += [centred(" "), centred("Anzahl Treffer"), centred(" ")]
+    grid = ((0, 3, 5), (1, 8, 7), (2, 4, 6))
+    for codes in grid:
+        lines.append(centred(" ║ ".join(LABELS[c] + grouped9(counts[c])
+                                        for c in codes)))
+    lines += [SEPARATOR, centred(IDENTIFICATION), BOTTOM]
+    text = "".join(MARGIN + l + "\r\n" for l in lines) + "\f\f"
+    return text.encode("utf-8")
+
+
+# -- the clipboard -----------------------------------------------------------
+
+def count5(n):
+    s = str(n)
+    return s.rjust(5) if len(s) <= 5 else "....."
+
+
+def clipboard_block(file_name, rng, numbers, counts):
+    """The lines F4 appends for the marked row."""
+    return ["Datei   :  " + file_name.ljust(12) + " (Bereich " + rng + ")",
+            "Zahlen  :" + "".join("%3d" % n for n in numbers),
+            "             0T   1T   2T   3T  3+T   4T   5T  5+T   6T",
+            "Ergebnis: " + "".join(count5(counts[c]) for c in PRESENTATION),
+            "-" * 58]
+
+
+def wait_file(z, name, predicate, timeout=5.0, what="file"):
+    """Polls the content of a file in the working dir; returns it."""
+    deadline = time.monotonic() + timeout
+    data = None
+    while time.monotonic() < deadline:
+        try:
+            with open(z.path(name), "rb") as f:
+                data = f.read()
+        except OSError:
+            data = None
+        if data is not None and predicate(data):
+            return data
+        time.sleep(0.03)
+    raise AssertionError("%s %s: %r\nfiles: %r\n%s"
+                         % (what, name, data, os.listdir(z.workdir), z.dump()))
+
+
+def prn_files(z):
+    return sorted(n for n in os.listdir(z.workdir) if n.upper().endswith(".PRN"))

@@ -1,0 +1,128 @@
+"""Printing: "Auswertung drucken" (F2) into a print file twice, cancelling
+the print dialog, "Datei drucken" of a print file into another one, and a
+missing printer port.
+
+The print dialog "Druckausgabe" is found by its texts; Alt+D selects
+"&Datei:", Alt+3 "LPT&3", Alt+O is "&OK", Alt+A "&Abbrechen".
+"""
+
+import os
+
+from driver import args, expect_equal, run_cases
+import print_expect as pe
+
+BINARY, ROOT = args()
+
+
+def open_print_dialog(z, *expected):
+    """F2, then waits for the dialog with every expected text in one row."""
+    z.keys("F2")
+    z.wait_for("Druckausgabe")
+    return z.wait_until(
+        lambda s: all(any(all(t in l for t in e) for l in s) for e in expected),
+        what="print dialog showing %r" % (expected,))
+
+
+def choose_file(z, name=None):
+    """Alt+D: "&Datei:" selected and its name box focused, text selected."""
+    z.keys("M-d")
+    z.wait_for("(•) Datei:")
+    if name:
+        z.type(name)  # replaces the selected name
+        z.wait_until(lambda s: any("Datei:" in l and name in l and
+                                   "DRUCK" not in l for l in s),
+                     what="file name %r" % name)
+
+
+def confirm_print_dialog(z):
+    z.keys("M-o")
+    z.wait_gone("Druckausgabe")
+
+
+def f2_twice_appends_both_jobs():
+    with pe.start(BINARY, ROOT, "print-f2") as z:
+        pe.load(z)
+        pe.mark(z, pe.SIX)
+        counts, rng = pe.hit_counts(z), pe.range_text(z)
+        open_print_dialog(z, ["(•) LPT1"], ["( ) Datei:", "DRUCK.PRN"])
+        choose_file(z)
+        confirm_print_dialog(z)
+        job = pe.evaluation_job("LOTTO.ZP6", rng, pe.SIX, counts, pe.today())
+        pe.wait_file(z, "DRUCK.PRN", lambda d: len(d) >= len(job))
+
+        # The dialog remembers the file; the second job follows the first.
+        open_print_dialog(z, ["(•) Datei:", "DRUCK.PRN"], ["( ) LPT1"])
+        confirm_print_dialog(z)
+        data = pe.wait_file(z, "DRUCK.PRN", lambda d: len(d) >= 2 * len(job))
+        expect_equal(data, job + job, "DRUCK.PRN after two jobs")
+        expect_equal(data.count(b"\f\f"), 2, "page feeds")
+
+
+def abbrechen_prints_and_changes_nothing():
+    with pe.start(BINARY, ROOT, "print-cancel") as z:
+        pe.load(z)
+        open_print_dialog(z)
+        choose_file(z, "ANDERS.PRN")
+        z.keys("M-a")
+        z.wait_gone("Druckausgabe")
+        open_print_dialog(z, ["(•) LPT1"], ["( ) Datei:", "DRUCK.PRN"])
+        z.keys("Escape")
+        z.wait_gone("Druckausgabe")
+        expect_equal(pe.prn_files(z), [], "print files")
+
+
+SOURCE = (b"          \xe2\x95\x94\xe2\x95\x90\xe2\x95\x97\r\n"
+          b"Gr\xc3\xb6\xc3\x9fe\r\n\r\n"
+          b"\x0c\x0cZweiter Auftrag\r\n\x0c\x0c")
+
+
+def datei_drucken_copies_a_print_file():
+    with pe.start(BINARY, ROOT, "print-file",
+                  files={"QUELLE.PRN": SOURCE}) as z:
+        pe.load(z)
+        z.keys("M-d")
+        z.wait_for("Datei d")
+        z.keys("r")
+        z.wait_for("Datei drucken")
+        pe.wait_help(z, "Drucken einer Druckdatei")
+        z.type("QUELLE.PRN")
+        z.keys("Enter")
+        z.wait_for("Druckausgabe")
+        choose_file(z, "ZIEL.PRN")
+        confirm_print_dialog(z)
+        # Every line unchanged with CR LF, no head, foot or page feeds added.
+        lines = SOURCE.split(b"\r\n")
+        expected = b"".join(l + b"\r\n" for l in lines[:-1]) + lines[-1] + b"\r\n"
+        data = pe.wait_file(z, "ZIEL.PRN", lambda d: len(d) >= len(expected))
+        expect_equal(data, expected, "ZIEL.PRN")
+        pe.wait_help(z, "F1=Hilfe")
+        expect_equal(pe.prn_files(z), ["QUELLE.PRN", "ZIEL.PRN"], "files")
+
+
+def missing_printer_port_is_an_error():
+    if os.path.exists("/dev/lp2"):
+        print("skipped: this machine has /dev/lp2")
+        return
+    with pe.start(BINARY, ROOT, "print-lpt3") as z:
+        pe.load(z)
+        open_print_dialog(z)
+        z.keys("M-3")
+        confirm_print_dialog(z)
+        z.wait_for("Fehlermeldung")
+        z.wait_for("Gerät nicht verfügbar")
+        z.keys("Enter")
+        z.wait_gone("Fehlermeldung")
+        # The destination stays LPT3 for the run.
+        open_print_dialog(z, ["(•) LPT3"], ["( ) LPT1"])
+        z.keys("Escape")
+        z.wait_gone("Druckausgabe")
+        expect_equal(pe.prn_files(z), [], "print files")
+
+
+run_cases([
+    ("f2_twice_appends_both_jobs", f2_twice_appends_both_jobs),
+    ("abbrechen_prints_and_changes_nothing",
+     abbrechen_prints_and_changes_nothing),
+    ("datei_drucken_copies_a_print_file", datei_drucken_copies_a_print_file),
+    ("missing_printer_port_is_an_error", missing_printer_port_is_an_error),
+])
