@@ -97,9 +97,13 @@ void TextEdit::onMouseDoubleClick(finalcut::FMouseEvent* ev) {
   onMouseDown(ev);
 }
 
-void TextEdit::onFocusIn(finalcut::FFocusEvent*) { redraw(); }
+void TextEdit::onFocusIn(finalcut::FFocusEvent*) {
+  redraw();
+}
 
-void TextEdit::onFocusOut(finalcut::FFocusEvent*) { redraw(); }
+void TextEdit::onFocusOut(finalcut::FFocusEvent*) {
+  redraw();
+}
 
 void TextEdit::KeepCursorVisible() {
   top_ = std::clamp(top_, buffer_.row() - Rows() + 1, buffer_.row());
