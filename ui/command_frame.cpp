@@ -119,7 +119,8 @@ std::string StripAccessKey(std::string_view caption) {
 CommandFrame::CommandFrame(std::string_view menu_name,
                            std::string_view help_line, NeedsDraws needs_draws) {
   ++TheShell().modal_windows;
-  SetHelpLine(help_line);
+  if (!help_line.empty())
+    SetHelpLine(help_line);
   if (needs_draws == NeedsDraws::kYes && !RequireDraws()) {
     refused_ = true;
     return;
