@@ -79,11 +79,11 @@ enum class NeedsDraws { kNo, kYes };
 
 // For the lifetime of the object a command window counts as open, so menu
 // shortcuts do nothing. The constructor writes the help line (an empty one
-// leaves it as it is), refuses with
-// "Ohne Datensatz nicht möglich!" when draws are needed and the store is
-// empty (then Refused() is true), and sets HelpTopic to the menu caption
-// without "&". The destructor restores the help line, empties a progress
-// bar left behind and sets HelpTopic back to "Inhalt".
+// leaves it as it is), refuses with "Ohne Datensatz nicht möglich!" when
+// draws are needed and the store is empty (then Refused() is true), and
+// sets HelpTopic to the menu caption without "&". The destructor restores
+// the help line, empties a progress bar left behind and sets HelpTopic back
+// to "Inhalt".
 class CommandFrame {
  public:
   CommandFrame(std::string_view menu_name, std::string_view help_line,
