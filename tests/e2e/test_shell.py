@@ -18,6 +18,8 @@ LOTTO = os.path.join(ROOT, "data", "LOTTO.ZP6")
 
 TITLE_ROW, PROGRESS_ROW, HELP_ROW = 2, 24, 25
 NO_DRAWS = "Ohne Datensatz nicht möglich!"
+# Row of a caption inside the hit-count frame (0 = its first inner row).
+LABEL_ROWS = {"Drei :": 0, "5+ Zu:": 1}
 LABELS = {"Null": 0, "Ein": 1, "Zwei": 2, "Drei": 3, "3+ Zu": 8, "Vier": 4,
           "Fünf": 5, "5+ Zu": 7, "Sechs": 6}
 
@@ -374,6 +376,12 @@ def hit_counts_of_marked_row_match_the_file():
         z.keys("a")
         z.wait_until(lambda s: shown_counts(s) == expected_counts(draws, row),
                      what="counts after checking Automatisch auswerten")
+        # A click on a count chooses its class as the Zeigen menu does.
+        for label, caption in (("Drei :", "drei Treffer"),
+                               ("5+ Zu:", "5+ Zusatzzahl")):
+            col = z.row(4 + LABEL_ROWS[label]).index(label) + 1
+            z.click(col + 8, 4 + LABEL_ROWS[label])
+            z.wait_for("Reihen mit " + caption)
         assert screen
 
 
