@@ -57,6 +57,10 @@ void AbortableDialog::onKeyPress(finalcut::FKeyEvent* ev) {
   FDialog::onKeyPress(ev);
 }
 
+void AbortableDialog::onShow(finalcut::FShowEvent*) {
+  redraw();
+}
+
 void AbortableDialog::onClose(finalcut::FCloseEvent* ev) {
   ev->ignore();
   RequestAbort();

@@ -24,6 +24,9 @@ class AbortableDialog : public finalcut::FDialog {
   bool IsRunning() const { return running_; }
 
   void onKeyPress(finalcut::FKeyEvent* ev) override;
+  // Redraws the children, which a dialog shown again would leave blank;
+  // an override calls it first.
+  void onShow(finalcut::FShowEvent* ev) override;
 
  protected:
   // Runs computation with AppState::EvaluationActive set. Does nothing and
