@@ -55,8 +55,8 @@ bool IsCommandRegistered(std::string_view menu_name);
 // itself (and a refused command leaves them as they were).
 void RunCommand(std::string_view menu_name);
 
-// The menu item of a name, null when there is none. Use it for check marks
-// (setChecked/unsetChecked) and setEnable/setDisable.
+// The menu item of a name, null when there is none, for setEnable and
+// setDisable; check marks go through SetMenuChecked.
 finalcut::FMenuItem* MenuItem(std::string_view menu_name);
 // Check marks of check-menu items ("mAutoAuswerten", "mTreffer(i)"). Use
 // these rather than the item's own setChecked: an unchecked item shows a
