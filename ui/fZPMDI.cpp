@@ -64,7 +64,8 @@ fZPMDI::fZPMDI(AppState& state, finalcut::FWidget* parent)
 
 fZPMDI::~fZPMDI() {
   delOwnTimers();
-  for (finalcut::FMenu* menu : menus_) delete menu;
+  for (finalcut::FMenu* menu : menus_)
+    delete menu;
 }
 
 void fZPMDI::BuildMenu() {

@@ -1,9 +1,9 @@
 #ifndef ZP_UI_FZPMDI_H_
 #define ZP_UI_FZPMDI_H_
 
-#include <final/final.h>
-
 #include <vector>
+
+#include <final/final.h>
 
 #include "core/app_state.h"
 #include "ui/fStZahlen.h"
