@@ -128,7 +128,8 @@ void NumberBox::ShowSelection() {
     return;
   redraw();
   setColor(finalcut::FColor::Black, finalcut::FColor::Cyan);
-  print() << finalcut::FPoint{1, 1} << getText();
+  // FLineEdit draws its text from the second column.
+  print() << finalcut::FPoint{2, 1} << getText();
 }
 
 void NumberBox::NotifyChange() {
