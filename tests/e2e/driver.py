@@ -271,6 +271,16 @@ class Zpdos:
         self._mouse(col2, row2, 0, "m")
         self._last_click = time.monotonic()
 
+    def cursor(self):
+        """The terminal cursor as a 1-based (column, row)."""
+        x, y = self._format("#{cursor_x},#{cursor_y}").split(",")
+        return int(x) + 1, int(y) + 1
+
+    def wait_cursor_row(self, row, timeout=5.0):
+        """Waits until the cursor stands in a row: the focus has arrived."""
+        return self.wait_until(lambda _screen: self.cursor()[1] == row, timeout,
+                               "cursor in row %d" % row)
+
     # -- state ------------------------------------------------------------
 
     def path(self, name):

@@ -151,6 +151,8 @@ def open_directory(z, name):
 def click_name_box(z):
     col, row = cell_of(z.screen(), "Dateiname:")
     z.click(col + 12, row)
+    # Keys sent before the click is handled would go to the old focus.
+    z.wait_cursor_row(row)
 
 
 def save_reports_a_vanished_directory():
