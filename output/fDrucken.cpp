@@ -1,5 +1,7 @@
 #include "output/fDrucken.h"
 
+#include <cstdint>
+
 #include "core/error_text.h"
 #include "ui/command_frame.h"
 #include "ui/message_box.h"
@@ -148,6 +150,28 @@ void fDrucken::cb_oDruckClicked(int option) {
   }
   tDatei.setEnable();
   tDatei.FocusSelected();
+}
+
+void fDrucken::SelectOption(int option) {
+  auto& button = oDruck[static_cast<std::size_t>(option)];
+  button.setChecked();
+  button.setFocus();
+  rDruck.redraw();
+  cb_oDruckClicked(option);
+}
+
+// Alt+1..Alt+3 do not reliably reach the toolkit's access keys of the digit
+// captions (Alt+2 never did), so the dialog takes them before they are
+// tried.
+void fDrucken::onKeyPress(finalcut::FKeyEvent* ev) {
+  const auto key = static_cast<std::uint32_t>(ev->key());
+  const auto first = static_cast<std::uint32_t>(FKey::Meta_1);
+  if (key >= first && key < first + kFileOption) {
+    SelectOption(static_cast<int>(key - first));
+    ev->accept();
+    return;
+  }
+  FDialog::onKeyPress(ev);
 }
 
 void fDrucken::cb_bOKClicked() {

@@ -46,9 +46,11 @@ class fDrucken final : public finalcut::FDialog {
 
  protected:
   void onShow(finalcut::FShowEvent* ev) override;
+  void onKeyPress(finalcut::FKeyEvent* ev) override;
 
  private:
   void Layout();
+  void SelectOption(int option);
   void InitCallbacks();
   void ShowDestination(const std::string& destination);
   int ChosenOption() const;

@@ -75,6 +75,17 @@ def wait_cursor(z, col, row):
                  what="cursor at column %d, row %d" % (col, row))
 
 
+def wait_print_dialog(z, *expected):
+    """Waits for "Druckausgabe" drawn to its buttons, every expected list of
+    texts together in one row. Keys sent while the dialog is still being set
+    up may be lost."""
+    z.wait_for("Druckausgabe")
+    expected = expected + (["OK", "Abbrechen"],)
+    return z.wait_until(
+        lambda s: all(any(all(t in l for t in e) for l in s) for e in expected),
+        what="print dialog showing %r" % (expected,))
+
+
 def wait_help(z, text):
     return z.wait_for(text, row=25)
 

@@ -6,6 +6,8 @@ Screen places: the window's title is in row 3; its text box shows text line
 i in terminal row 6 + i from column 10 on, 62 columns wide.
 """
 
+import os
+
 from driver import args, expect_equal, run_cases
 import print_expect as pe
 
@@ -109,7 +111,7 @@ def drucken_prints_raw_lines():
         z.wait_until(lambda s: text_box(s)[:len(lines)] == lines,
                      what="last line typed")
         z.keys("M-d")
-        z.wait_for("Druckausgabe")
+        pe.wait_print_dialog(z)
         z.keys("M-d")
         z.wait_for("(•) Datei:")
         z.type("MERKER.PRN")
@@ -127,7 +129,56 @@ def drucken_prints_raw_lines():
         close_with(z, "Escape")
 
 
+# Rows: keys on the fresh clipboard (separator line and an empty line;
+# "=text" types text), then the text box lines. Each row ends with
+# "&Löschen", which restores the fresh clipboard.
+EDITING_KEYS = [
+    (["Down", "=abc", "Left", "Left", "BSpace"], [SEPARATOR, "bc"]),
+    (["End", "BSpace"], ["-" * 57]),
+    (["Down", "=xy", "Home", "BSpace"], [SEPARATOR + "xy"]),
+    (["End", "DC"], [SEPARATOR]),
+    (["PageDown", "=z", "PageUp", "=q"], ["-q" + "-" * 57, "z"]),
+    (["=ä", "Right", "Enter"], ["ä-", "-" * 57]),
+]
+
+
+def editing_keys():
+    with pe.start(BINARY, ROOT, "clip-keys") as z:
+        pe.load(z)
+        for keys, lines in EDITING_KEYS:
+            open_clipboard(z, [SEPARATOR])
+            for k in keys:
+                if k.startswith("="):
+                    z.type(k[1:])
+                else:
+                    z.keys(k)
+            z.wait_until(lambda s: text_box(s)[:len(lines) + 1] == lines + [""],
+                         what="text after %r" % keys)
+            close_with(z, "M-l")
+
+
+def print_error_leaves_the_window_open():
+    if os.path.exists("/dev/lp2"):
+        print("skipped: this machine has /dev/lp2")
+        return
+    with pe.start(BINARY, ROOT, "clip-lpt3") as z:
+        pe.load(z)
+        open_clipboard(z, [SEPARATOR])
+        z.keys("M-d")
+        pe.wait_print_dialog(z)
+        z.keys("M-3")
+        z.wait_for("(•) LPT3")
+        z.keys("M-o")
+        z.wait_for("Gerät nicht verfügbar")
+        z.keys("Enter")
+        z.wait_gone("Fehlermeldung")
+        z.wait_for("Zwischenspeicher", row=TITLE_ROW)
+        close_with(z, "Escape")
+
+
 run_cases([
+    ("editing_keys", editing_keys),
+    ("print_error_leaves_the_window_open", print_error_leaves_the_window_open),
     ("f4_appends_the_block_shown_by_ctrl_z",
      f4_appends_the_block_shown_by_ctrl_z),
     ("edit_abbrechen_reopen_keeps_the_edit",

@@ -15,12 +15,8 @@ BINARY, ROOT = args()
 
 
 def open_print_dialog(z, *expected):
-    """F2, then waits for the dialog with every expected text in one row."""
     z.keys("F2")
-    z.wait_for("Druckausgabe")
-    return z.wait_until(
-        lambda s: all(any(all(t in l for t in e) for l in s) for e in expected),
-        what="print dialog showing %r" % (expected,))
+    return pe.wait_print_dialog(z, *expected)
 
 
 def choose_file(z, name=None):
@@ -62,6 +58,8 @@ def abbrechen_prints_and_changes_nothing():
     with pe.start(BINARY, ROOT, "print-cancel") as z:
         pe.load(z)
         open_print_dialog(z)
+        z.keys("M-2")
+        z.wait_for("(•) LPT2")
         choose_file(z, "ANDERS.PRN")
         z.keys("M-a")
         z.wait_gone("Druckausgabe")
@@ -87,7 +85,7 @@ def datei_drucken_copies_a_print_file():
         pe.wait_help(z, "Drucken einer Druckdatei")
         z.type("QUELLE.PRN")
         z.keys("Enter")
-        z.wait_for("Druckausgabe")
+        pe.wait_print_dialog(z)
         choose_file(z, "ZIEL.PRN")
         confirm_print_dialog(z)
         # Every line unchanged with CR LF, no head, foot or page feeds added.
@@ -97,6 +95,26 @@ def datei_drucken_copies_a_print_file():
         expect_equal(data, expected, "ZIEL.PRN")
         pe.wait_help(z, "F1=Hilfe")
         expect_equal(pe.prn_files(z), ["QUELLE.PRN", "ZIEL.PRN"], "files")
+
+
+def datei_drucken_of_a_missing_file_is_an_error():
+    with pe.start(BINARY, ROOT, "print-nofile") as z:
+        pe.load(z)
+        z.keys("M-d")
+        z.wait_for("Datei d")
+        z.keys("r")
+        z.wait_for("Datei drucken")
+        z.type("FEHLT.PRN")
+        z.keys("Enter")
+        pe.wait_print_dialog(z)
+        choose_file(z, "ZIEL.PRN")
+        confirm_print_dialog(z)
+        z.wait_for("Fehlermeldung")
+        z.wait_for("Datei nicht gefunden")
+        z.keys("Enter")
+        z.wait_gone("Fehlermeldung")
+        pe.wait_help(z, "F1=Hilfe")
+        expect_equal(pe.prn_files(z), [], "print files")
 
 
 def missing_printer_port_is_an_error():
@@ -124,5 +142,7 @@ run_cases([
     ("abbrechen_prints_and_changes_nothing",
      abbrechen_prints_and_changes_nothing),
     ("datei_drucken_copies_a_print_file", datei_drucken_copies_a_print_file),
+    ("datei_drucken_of_a_missing_file_is_an_error",
+     datei_drucken_of_a_missing_file_is_an_error),
     ("missing_printer_port_is_an_error", missing_printer_port_is_an_error),
 ])
