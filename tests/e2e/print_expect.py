@@ -75,6 +75,16 @@ def wait_cursor(z, col, row):
                  what="cursor at column %d, row %d" % (col, row))
 
 
+def cursor_row(z):
+    """1-based row of the terminal cursor; 0 while it is hidden."""
+    x, y, shown = z._format("#{cursor_x} #{cursor_y} #{cursor_flag}").split()
+    return int(y) + 1 if shown == "1" else 0
+
+
+def row_of(z, text):
+    return next(i + 1 for i, l in enumerate(z.screen()) if text in l)
+
+
 def wait_print_dialog(z, *expected):
     """Waits for "Druckausgabe" drawn to its buttons, every expected list of
     texts together in one row. Keys sent while the dialog is still being set

@@ -61,6 +61,12 @@ def abbrechen_prints_and_changes_nothing():
         z.keys("M-2")
         z.wait_for("(•) LPT2")
         choose_file(z, "ANDERS.PRN")
+        # Up leads from the name box to the first option button.
+        z.keys("Up")
+        lpt1 = pe.row_of(z, "LPT1")
+        z.wait_until(lambda s: pe.cursor_row(z) == lpt1, what="focus on LPT1")
+        z.keys("Space")
+        z.wait_for("(•) LPT1")
         z.keys("M-a")
         z.wait_gone("Druckausgabe")
         open_print_dialog(z, ["(•) LPT1"], ["( ) Datei:", "DRUCK.PRN"])
@@ -87,7 +93,13 @@ def datei_drucken_copies_a_print_file():
         z.keys("Enter")
         pe.wait_print_dialog(z)
         choose_file(z, "ZIEL.PRN")
-        confirm_print_dialog(z)
+        # Down leads from the name box to "&OK".
+        name_row = pe.row_of(z, "ZIEL.PRN")
+        z.keys("Down")
+        z.wait_until(lambda s: pe.cursor_row(z) != name_row,
+                     what="focus leaving the name box")
+        z.keys("Enter")
+        z.wait_gone("Druckausgabe")
         # Every line unchanged with CR LF, no head, foot or page feeds added.
         lines = SOURCE.split(b"\r\n")
         expected = b"".join(l + b"\r\n" for l in lines[:-1]) + lines[-1] + b"\r\n"
