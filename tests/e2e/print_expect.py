@@ -70,15 +70,14 @@ def clipboard_size(z):
 
 def wait_cursor(z, col, row):
     """Waits until the terminal cursor is at a 1-based cell."""
-    want = "%d %d" % (col - 1, row - 1)
-    z.wait_until(lambda s: z._format("#{cursor_x} #{cursor_y}") == want,
+    z.wait_until(lambda s: z.cursor() == (col, row),
                  what="cursor at column %d, row %d" % (col, row))
 
 
 def cursor_row(z):
     """1-based row of the terminal cursor; 0 while it is hidden."""
-    x, y, shown = z._format("#{cursor_x} #{cursor_y} #{cursor_flag}").split()
-    return int(y) + 1 if shown == "1" else 0
+    shown = z._format("#{cursor_flag}") == "1"
+    return z.cursor()[1] if shown else 0
 
 
 def row_of(z, text):
