@@ -23,34 +23,7 @@ const int kRegistered = [] {
   return 0;
 }();
 
-void MoveFocusTo(finalcut::FWidget* target, finalcut::FWidget& from) {
-  target->setFocus();
-  target->redraw();
-  from.redraw();
-}
-
 }  // namespace
-
-void KombiNrBox::SetPageTargets(finalcut::FWidget* up,
-                                finalcut::FWidget* down) {
-  page_up_target_ = up;
-  page_down_target_ = down;
-}
-
-void KombiNrBox::onKeyPress(finalcut::FKeyEvent* ev) {
-  const FKey key = ev->key();
-  finalcut::FWidget* target = nullptr;
-  if (key == FKey::Page_up)
-    target = page_up_target_;
-  if (key == FKey::Page_down)
-    target = page_down_target_;
-  if (target) {
-    MoveFocusTo(target, *this);
-    ev->accept();
-    return;
-  }
-  NumberBox::onKeyPress(ev);
-}
 
 fKombiEin::fKombiEin(finalcut::FWidget* parent) : FDialog{parent} {
   InitLayout();
@@ -69,7 +42,6 @@ void fKombiEin::InitLayout() {
   tKombiNr.setMaxLength(kKombiNrDigits);
   tKombiNr.setText("13983816");
   tKombiNr.SetFocusTargets(&bAbbrechen, &bOK);
-  tKombiNr.SetPageTargets(&bAbbrechen, &bOK);
   bOK.setGeometry({5, 6}, {10, 1}, false);
   bAbbrechen.setGeometry({19, 6}, {13, 1}, false);
   for (finalcut::FButton* button : {&bOK, &bAbbrechen})

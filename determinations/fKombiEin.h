@@ -11,18 +11,6 @@ namespace zp {
 
 // The text box of fKombiEin: Page Up and Page Down move the focus like Up
 // and Down.
-class KombiNrBox final : public NumberBox {
- public:
-  using NumberBox::NumberBox;
-
-  void SetPageTargets(finalcut::FWidget* up, finalcut::FWidget* down);
-  void onKeyPress(finalcut::FKeyEvent* ev) override;
-
- private:
-  finalcut::FWidget* page_up_target_ = nullptr;
-  finalcut::FWidget* page_down_target_ = nullptr;
-};
-
 // The small input window for a combination number.
 class fKombiEin final : public finalcut::FDialog {
  public:
@@ -47,7 +35,7 @@ class fKombiEin final : public finalcut::FDialog {
   finalcut::FButton bAbbrechen{"&Abbrechen", this};
   finalcut::FLabel bzTitel{"Bitte eingeben", this};
   finalcut::FLabel bzKombiNr{"&KombiNr:", this};
-  KombiNrBox tKombiNr{this};
+  NumberBox tKombiNr{this};
   bool confirmed_ = false;
 };
 

@@ -17,19 +17,6 @@ constexpr const char* kDefaultPrintFile = "DRUCK.PRN";
 constexpr int kDialogWidth = 40;
 constexpr int kDialogHeight = 12;
 
-bool IsCharacterKey(FKey key) {
-  return key >= FKey(0x20) && key < FKey(0x10000) && key != FKey(0x7F);
-}
-
-bool IsEraseKey(FKey key) {
-  return key == FKey::Backspace || key == FKey::Erase || key == FKey::Del_char;
-}
-
-bool IsCursorKey(FKey key) {
-  return key == FKey::Left || key == FKey::Right || key == FKey::Home ||
-         key == FKey::End;
-}
-
 int PortOption(const std::string& destination) {
   for (int option = 0; option < kFileOption; ++option) {
     if (DestinationOfChoice(option, "") == destination)
@@ -40,74 +27,12 @@ int PortOption(const std::string& destination) {
 
 }  // namespace
 
-PrintFileBox::PrintFileBox(finalcut::FWidget* parent) : FLineEdit{parent} {
-  setShadow(false);
-}
-
-void PrintFileBox::SetFocusTargets(finalcut::FWidget* up,
-                                   finalcut::FWidget* down) {
-  up_target_ = up;
-  down_target_ = down;
-}
-
-bool PrintFileBox::MoveFocus(FKey key) {
-  finalcut::FWidget* target = nullptr;
-  if (key == FKey::Up || key == FKey::Page_up)
-    target = up_target_;
-  if (key == FKey::Down || key == FKey::Page_down)
-    target = down_target_;
-  if (!target)
-    return false;
-  select_all_ = false;
-  target->setFocus();
-  target->redraw();
-  redraw();
-  return true;
-}
-
 void PrintFileBox::onKeyPress(finalcut::FKeyEvent* ev) {
-  const FKey key = ev->key();
-  if (MoveFocus(key)) {
+  if (MoveFocusByKey(ev->key()) || TakeSelection(ev->key())) {
     ev->accept();
     return;
   }
-  if (select_all_ && IsCursorKey(key))
-    select_all_ = false;
-  if (select_all_ && (IsCharacterKey(key) || IsEraseKey(key))) {
-    select_all_ = false;
-    setText("");
-    if (IsEraseKey(key)) {
-      ev->accept();
-      redraw();
-      return;
-    }
-  }
   FLineEdit::onKeyPress(ev);
-}
-
-void PrintFileBox::onFocusIn(finalcut::FFocusEvent* ev) {
-  FLineEdit::onFocusIn(ev);
-  select_all_ = !getText().isEmpty();
-  ShowSelection();
-}
-
-// setFocus() sends no focus event, so the selection is set here.
-void PrintFileBox::FocusSelected() {
-  setFocus();
-  select_all_ = !getText().isEmpty();
-  redraw();
-  ShowSelection();
-}
-
-// FLineEdit has no selection of its own: the selected text is printed over
-// the box in selection colours.
-void PrintFileBox::ShowSelection() {
-  if (!select_all_ || !isShown())
-    return;
-  redraw();
-  setColor(finalcut::FColor::Black, finalcut::FColor::Cyan);
-  // The box shows its text after one blank.
-  print() << finalcut::FPoint{2, 1} << getText();
 }
 
 fDrucken::fDrucken(finalcut::FWidget* parent) : FDialog{parent} {

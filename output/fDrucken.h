@@ -8,29 +8,18 @@
 #include <final/final.h>
 
 #include "output/print_channel.h"
+#include "ui/selecting_line_edit.h"
 
 namespace zp {
 
 // The file-name box of the print dialog: its text is selected on entry (the
 // first character typed replaces it), Up and Page Up go to the first option
 // button, Down and Page Down to "&OK".
-class PrintFileBox final : public finalcut::FLineEdit {
+class PrintFileBox final : public SelectingLineEdit {
  public:
-  explicit PrintFileBox(finalcut::FWidget* parent = nullptr);
-  void SetFocusTargets(finalcut::FWidget* up, finalcut::FWidget* down);
-  // Gives the box the focus with its whole text selected.
-  void FocusSelected();
+  using SelectingLineEdit::SelectingLineEdit;
 
   void onKeyPress(finalcut::FKeyEvent* ev) override;
-  void onFocusIn(finalcut::FFocusEvent* ev) override;
-
- private:
-  bool MoveFocus(finalcut::FKey key);
-  void ShowSelection();
-
-  finalcut::FWidget* up_target_ = nullptr;
-  finalcut::FWidget* down_target_ = nullptr;
-  bool select_all_ = false;
 };
 
 // The print destination dialog "Druckausgabe". It is kept for the whole

@@ -2,18 +2,12 @@
 
 #include <utility>
 
+#include "ui/key_kinds.h"
+
 namespace zp {
 namespace {
 
 using finalcut::FKey;
-
-bool IsCharacterKey(FKey key) {
-  return key >= FKey(0x20) && key < FKey(0x10000);
-}
-
-bool IsEraseKey(FKey key) {
-  return key == FKey::Backspace || key == FKey::Erase || key == FKey::Del_char;
-}
 
 // Left/Right to the neighbours when set; true when the key was used.
 bool MoveToNeighbour(finalcut::FWidget* self, finalcut::FKeyEvent* ev,
@@ -32,61 +26,14 @@ bool MoveToNeighbour(finalcut::FWidget* self, finalcut::FKeyEvent* ev,
 
 }  // namespace
 
-void MoveFocusTo(finalcut::FWidget* from, finalcut::FWidget* target) {
-  target->setFocus();
-  target->redraw();
-  if (from)
-    from->redraw();
-}
-
-NameBox::NameBox(finalcut::FWidget* parent) : FLineEdit{parent} {
-  setShadow(false);
-}
+NameBox::NameBox(finalcut::FWidget* parent) : SelectingLineEdit{parent} {}
 
 void NameBox::onKeyPress(finalcut::FKeyEvent* ev) {
-  const FKey key = ev->key();
-  if (key == FKey::Down && down_target_) {
-    select_all_ = false;
-    MoveFocusTo(this, down_target_);
+  if (MoveFocusByKey(ev->key()) || TakeSelection(ev->key())) {
     ev->accept();
     return;
   }
-  const bool replaces = IsCharacterKey(key) || IsEraseKey(key);
-  if (select_all_ && replaces) {
-    select_all_ = false;
-    setText("");
-    if (IsEraseKey(key)) {
-      redraw();
-      ev->accept();
-      return;
-    }
-  } else if (key == FKey::Left || key == FKey::Right || key == FKey::Home ||
-             key == FKey::End) {
-    select_all_ = false;
-  }
   FLineEdit::onKeyPress(ev);
-}
-
-void NameBox::FocusSelected() {
-  MoveFocusTo(finalcut::FWidget::getFocusWidget(), this);
-  select_all_ = !getText().isEmpty();
-  ShowSelection();
-}
-
-void NameBox::onFocusIn(finalcut::FFocusEvent* ev) {
-  FLineEdit::onFocusIn(ev);
-  select_all_ = !getText().isEmpty();
-  ShowSelection();
-}
-
-// FLineEdit has no selection of its own: the selected text is printed over
-// the box in reverse colours, after the box's one-cell left margin.
-void NameBox::ShowSelection() {
-  if (!select_all_ || !isShown())
-    return;
-  redraw();
-  setColor(finalcut::FColor::Black, finalcut::FColor::Cyan);
-  print() << finalcut::FPoint{2, 1} << getText().left(getWidth() - 2);
 }
 
 NeighbourListBox::NeighbourListBox(finalcut::FWidget* parent)

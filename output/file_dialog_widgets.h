@@ -6,31 +6,22 @@
 
 #include <final/final.h>
 
-namespace zp {
+#include "ui/selecting_line_edit.h"
 
-// Moves the focus to target and redraws both ends of the move.
-void MoveFocusTo(finalcut::FWidget* from, finalcut::FWidget* target);
+namespace zp {
 
 // The name box: any text, selected on entry (the first character typed
 // replaces it, Backspace or Delete clears it); Down moves to the file list.
-class NameBox final : public finalcut::FLineEdit {
+class NameBox final : public SelectingLineEdit {
  public:
   explicit NameBox(finalcut::FWidget* parent);
 
-  void SetDownTarget(finalcut::FWidget* down) { down_target_ = down; }
+  void SetDownTarget(finalcut::FWidget* down) {
+    SetFocusTargets(nullptr, down, false);
+  }
   std::string Text() const { return getText().toString(); }
-  // Focuses the box with its whole text selected (setFocus from code sends
-  // no focus-in event).
-  void FocusSelected();
 
   void onKeyPress(finalcut::FKeyEvent* ev) override;
-  void onFocusIn(finalcut::FFocusEvent* ev) override;
-
- private:
-  void ShowSelection();
-
-  finalcut::FWidget* down_target_ = nullptr;
-  bool select_all_ = false;
 };
 
 // A list box whose Left and Right keys move the focus to its neighbours.

@@ -2,41 +2,14 @@
 
 #include <string>
 
+#include "ui/key_kinds.h"
 #include "ui/message_box.h"
 
 namespace zp {
-namespace {
 
 using finalcut::FKey;
 
-bool IsDigitKey(FKey key) {
-  return key >= FKey('0') && key <= FKey('9');
-}
-
-bool IsEraseKey(FKey key) {
-  return key == FKey::Backspace || key == FKey::Erase || key == FKey::Del_char;
-}
-
-bool IsCharacterKey(FKey key) {
-  return key >= FKey(0x20) && key < FKey(0x10000);
-}
-
-bool IsCursorKey(FKey key) {
-  return key == FKey::Left || key == FKey::Right || key == FKey::Home ||
-         key == FKey::End;
-}
-
-}  // namespace
-
-NumberBox::NumberBox(finalcut::FWidget* parent) : FLineEdit{parent} {
-  setShadow(false);
-}
-
-void NumberBox::SetFocusTargets(finalcut::FWidget* up,
-                                finalcut::FWidget* down) {
-  up_target_ = up;
-  down_target_ = down;
-}
+NumberBox::NumberBox(finalcut::FWidget* parent) : SelectingLineEdit{parent} {}
 
 void NumberBox::SetChangeHandler(std::function<void()> handler) {
   on_change_ = std::move(handler);
@@ -60,23 +33,9 @@ int NumberBox::Value(int fallback) const {
   return any ? value : fallback;
 }
 
-bool NumberBox::MoveFocus(FKey key) {
-  finalcut::FWidget* target = nullptr;
-  if (key == FKey::Up)
-    target = up_target_;
-  if (key == FKey::Down)
-    target = down_target_;
-  if (!target)
-    return false;
-  target->setFocus();
-  target->redraw();
-  redraw();
-  return true;
-}
-
 void NumberBox::onKeyPress(finalcut::FKeyEvent* ev) {
   const FKey key = ev->key();
-  if (MoveFocus(key)) {
+  if (MoveFocusByKey(key)) {
     ev->accept();
     return;
   }
@@ -88,48 +47,26 @@ void NumberBox::onKeyPress(finalcut::FKeyEvent* ev) {
   }
   if (!digit && !IsEraseKey(key)) {
     if (IsCursorKey(key)) {
-      select_all_ = false;
+      TakeSelection(key);
       FLineEdit::onKeyPress(ev);
     }
     return;  // Alt+letter, F-keys, Tab and Enter go on to the dialog.
   }
-  if (select_all_) {
-    select_all_ = false;
-    setText("");
-    if (!digit) {
-      ev->accept();
-      redraw();
-      NotifyChange();
-      return;
-    }
+  const finalcut::FString before = getText();
+  if (TakeSelection(key)) {
+    ev->accept();
+    NotifyChange();
+    return;
   }
   if (digit && getText().getLength() >= getMaxLength()) {
     Beep();
     ev->accept();
     return;
   }
-  const finalcut::FString before = getText();
   FLineEdit::onKeyPress(ev);
   ev->accept();
   if (getText() != before)
     NotifyChange();
-}
-
-void NumberBox::onFocusIn(finalcut::FFocusEvent* ev) {
-  FLineEdit::onFocusIn(ev);
-  select_all_ = !getText().isEmpty();
-  ShowSelection();
-}
-
-// FLineEdit has no selection of its own: the selected text is shown by
-// printing it over the box in the selection colours.
-void NumberBox::ShowSelection() {
-  if (!select_all_ || !isShown())
-    return;
-  redraw();
-  setColor(finalcut::FColor::Black, finalcut::FColor::Cyan);
-  // FLineEdit draws its text from the second column.
-  print() << finalcut::FPoint{2, 1} << getText();
 }
 
 void NumberBox::NotifyChange() {

@@ -5,18 +5,18 @@
 
 #include <final/final.h>
 
+#include "ui/selecting_line_edit.h"
+
 namespace zp {
 
 // A text box for numbers: digits, Backspace and Delete only, a beep at any
 // other character and at a digit beyond the maximum length, its text
 // selected on entry (the first digit replaces it). Alt+letter and F-keys
-// pass on even when the box is full. Up and Down move the focus to the
-// given controls when set.
-class NumberBox : public finalcut::FLineEdit {
+// pass on even when the box is full.
+class NumberBox : public SelectingLineEdit {
  public:
   explicit NumberBox(finalcut::FWidget* parent = nullptr);
 
-  void SetFocusTargets(finalcut::FWidget* up, finalcut::FWidget* down);
   // Runs after every edit by the user, and after SetValueText.
   void SetChangeHandler(std::function<void()> handler);
   // Sets the text from code and runs the change handler.
@@ -25,17 +25,11 @@ class NumberBox : public finalcut::FLineEdit {
   int Value(int fallback = 0) const;
 
   void onKeyPress(finalcut::FKeyEvent* ev) override;
-  void onFocusIn(finalcut::FFocusEvent* ev) override;
 
  private:
-  bool MoveFocus(finalcut::FKey key);
-  void ShowSelection();
   void NotifyChange();
 
-  finalcut::FWidget* up_target_ = nullptr;
-  finalcut::FWidget* down_target_ = nullptr;
   std::function<void()> on_change_;
-  bool select_all_ = false;
 };
 
 }  // namespace zp
