@@ -1,9 +1,7 @@
 """The program shell: start-up, menu tree, number field, hit counts.
 
-Screen places (1-based terminal cells): menu bar row 1, title line row 2,
-number n as a 4x3 box with its top-left corner at column 4 + 4 * ((n-1) % 7),
-row 3 + 3 * ((n-1) // 7); the hit-count frame rows 3-7 from column 34;
-progress line row 24, help line row 25 from column 3.
+Screen places as in steps.py; the hit-count frame takes rows 3-7 from
+column 34.
 """
 
 import os
@@ -12,11 +10,13 @@ import struct
 from math import comb
 
 from driver import Zpdos, args, expect_equal, run_cases
+from steps import (HELP_ROW, PROGRESS_ROW, TITLE_ROW, help_line,  # noqa: F401
+                   marked, marked_numbers, number_box, number_cell,
+                   past_about_box, with_empty_store, with_file)
 
 BINARY, ROOT = args()
 LOTTO = os.path.join(ROOT, "data", "LOTTO.ZP6")
 
-TITLE_ROW, PROGRESS_ROW, HELP_ROW = 2, 24, 25
 NO_DRAWS = "Ohne Datensatz nicht möglich!"
 # Row of a caption inside the hit-count frame (0 = its first inner row).
 LABEL_ROWS = {"Drei :": 0, "5+ Zu:": 1}
@@ -28,57 +28,13 @@ def start(files=None):
     return Zpdos(BINARY, files=files or {}, name="shell")
 
 
-def past_about_box(z):
-    z.wait_for("Information zum Programm", timeout=8)
-    z.keys("Enter")
-    z.wait_for("Datei öffnen", timeout=5)
-    return z
-
-
-def with_empty_store(z):
-    past_about_box(z)
-    z.keys("Escape")
-    z.wait_gone("Datei öffnen")
-    return z
-
-
-def with_file(z, name):
-    past_about_box(z)
-    z.type(name)
-    z.keys("Enter")
-    z.wait_for("Aktive Datei: " + name, row=TITLE_ROW)
-    return z
-
-
 # -- the number field --------------------------------------------------------
-
-def number_cell(n):
-    """(column, row) of the digits of number n."""
-    return 4 + 4 * ((n - 1) % 7) + 1, 3 + 3 * ((n - 1) // 7) + 1
-
-
-def number_box(screen, n):
-    col, row = number_cell(n)
-    return screen[row - 1][col - 2:col + 2]
-
-
-def marked(screen, n):
-    return number_box(screen, n) == "║%02d║" % n
-
-
-def marked_numbers(screen):
-    return [n for n in range(1, 50) if marked(screen, n)]
-
 
 def mark(z, n):
     """Types n and waits until its box shows the new state."""
     before = marked(z.screen(), n)
     z.type("%02d" % n)
     z.wait_until(lambda s: marked(s, n) != before, what="toggle of %d" % n)
-
-
-def help_line(z):
-    return z.row(HELP_ROW)[2:].rstrip()
 
 
 # -- the hit counts ----------------------------------------------------------
