@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds ZAHLENPILOT and runs all tests: a warnings-as-errors build with the
-# unit and end-to-end tests, then an ASan/UBSan build with the unit tests.
+# unit and end-to-end tests, then the same tests on an ASan/UBSan build.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash cmake/install_deps.sh
@@ -12,4 +12,4 @@ ctest --test-dir build/test --output-on-failure -j "$jobs"
 
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DZP_WERROR=ON -DZP_SANITIZE=ON >/dev/null
 cmake --build build/asan -j "$jobs"
-ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE e2e
+ctest --test-dir build/asan --output-on-failure -j "$jobs"
