@@ -15,7 +15,8 @@ constexpr int kStoreWords = kMaxDraws * kWordsPerDraw + 1;
 constexpr int kLowestYearCode = 50;    // 1950
 constexpr int kHighestYearCode = 149;  // 2049
 constexpr int kWeeksPerYear = 53;
-constexpr int kFirstRangePosition = kLowestYearCode * kWeeksPerYear + 1;  // 01/1950
+constexpr int kFirstRangePosition =
+    kLowestYearCode * kWeeksPerYear + 1;  // 01/1950
 constexpr int kLastRangePosition =
     kHighestYearCode * kWeeksPerYear + kWeeksPerYear;  // 53/2049
 constexpr int kNoZusatzzahl = 50;

@@ -18,15 +18,21 @@ bool IsValidDate(int week, int year_code) {
 
 // The range table is indexed by the two-digit year; each stands for one
 // YearCode (50..99 -> 1950..1999, 00..49 -> 2000..2049).
-int TwoDigitYear(int year_code) { return year_code % 100; }
+int TwoDigitYear(int year_code) {
+  return year_code % 100;
+}
 
 bool FlagFor(int y, int w, const AppState& s) {
   const int sy = s.StartYearCode, sw = s.StartWeek;
   const int ey = s.EndYearCode, ew = s.EndWeek;
-  if (sy < y && y < ey) return true;
-  if (y == sy && sy < ey) return w >= sw;
-  if (y == ey && ey > sy) return w <= ew;
-  if (y == sy && sy == ey) return sw <= w && w <= ew;
+  if (sy < y && y < ey)
+    return true;
+  if (y == sy && sy < ey)
+    return w >= sw;
+  if (y == ey && ey > sy)
+    return w <= ew;
+  if (y == sy && sy == ey)
+    return sw <= w && w <= ew;
   return false;
 }
 
@@ -48,7 +54,8 @@ void ClearDrawStore(AppState& state) {
 
 int DrawStoreEnd(const AppState& state) {
   int index = 0;
-  while (state.DrawStore[index] != 0) index += kWordsPerDraw;
+  while (state.DrawStore[index] != 0)
+    index += kWordsPerDraw;
   return index;
 }
 
@@ -85,39 +92,50 @@ DecodedDraw DecodeDraw(const std::uint16_t* words) {
                         static_cast<std::uint16_t>(words[4] & 0xFF)};
   int found = 0;
   for (int n = 1; n <= kHighestNumber && found < 6; ++n) {
-    if (MaskContains(n, mask)) d.numbers[found++] = n;
+    if (MaskContains(n, mask))
+      d.numbers[found++] = n;
   }
   d.zusatzzahl = words[4] >> 8;
   return d;
 }
 
 int MaskContains(int n, const NumberMask& mask) {
-  if (n < 1 || n > kHighestNumber) return 0;
+  if (n < 1 || n > kHighestNumber)
+    return 0;
   const auto& t = Tables().MaskTable;
   return (mask[0] & t[0][n]) | (mask[1] & t[1][n]) | (mask[2] & t[2][n]) |
          (mask[3] & t[3][n]);
 }
 
 void AddToMask(NumberMask& mask, int n) {
-  if (n < 1 || n > kHighestNumber) return;
+  if (n < 1 || n > kHighestNumber)
+    return;
   const auto& t = Tables().MaskTable;
-  for (int w = 0; w < 4; ++w) mask[w] |= t[w][n];
+  for (int w = 0; w < 4; ++w)
+    mask[w] |= t[w][n];
 }
 
 void RemoveFromMask(NumberMask& mask, int n) {
-  if (n < 1 || n > kHighestNumber) return;
+  if (n < 1 || n > kHighestNumber)
+    return;
   const auto& t = Tables().MaskTable;
-  for (int w = 0; w < 4; ++w) mask[w] &= static_cast<std::uint16_t>(~t[w][n]);
+  for (int w = 0; w < 4; ++w)
+    mask[w] &= static_cast<std::uint16_t>(~t[w][n]);
 }
 
 NumberMask MaskOf(const Row& numbers) {
   NumberMask mask{};
-  for (int n : numbers) AddToMask(mask, n);
+  for (int n : numbers)
+    AddToMask(mask, n);
   return mask;
 }
 
-void ClearMarkedMask(AppState& state) { state.MarkedMask = {}; }
-void AddToMask(AppState& state, int n) { AddToMask(state.MarkedMask, n); }
+void ClearMarkedMask(AppState& state) {
+  state.MarkedMask = {};
+}
+void AddToMask(AppState& state, int n) {
+  AddToMask(state.MarkedMask, n);
+}
 void RemoveFromMask(AppState& state, int n) {
   RemoveFromMask(state.MarkedMask, n);
 }
@@ -132,18 +150,21 @@ void ReadNumberField(AppState& state) {
   ClearMarkedMask(state);
   state.MarkedCount = 0;
   for (int n = 1; n <= kHighestNumber; ++n) {
-    if (state.MarkState[n] != kMarked) continue;
+    if (state.MarkState[n] != kMarked)
+      continue;
     state.MarkedNumbers[++state.MarkedCount] = n;
     AddToMask(state, n);
   }
 }
 
 void MarkNumber(AppState& state, int n) {
-  if (n >= 1 && n <= kHighestNumber) state.MarkState[n] = kMarked;
+  if (n >= 1 && n <= kHighestNumber)
+    state.MarkState[n] = kMarked;
 }
 
 void UnmarkNumber(AppState& state, int n) {
-  if (n >= 1 && n <= kHighestNumber) state.MarkState[n] = kUnmarked;
+  if (n >= 1 && n <= kHighestNumber)
+    state.MarkState[n] = kUnmarked;
 }
 
 bool IsMarked(const AppState& state, int n) {
@@ -151,7 +172,8 @@ bool IsMarked(const AppState& state, int n) {
 }
 
 void ClearNumberField(AppState& state) {
-  for (int n = 1; n <= state.NumberRangeMax; ++n) UnmarkNumber(state, n);
+  for (int n = 1; n <= state.NumberRangeMax; ++n)
+    UnmarkNumber(state, n);
 }
 
 void ApplyNumberRange(AppState& state) {
@@ -172,12 +194,12 @@ void ApplyEvaluationRange(AppState& state) {
   state.EndYearCode = end.year_code;
   for (int y = kLowestYearCode; y <= kHighestYearCode; ++y) {
     auto& row = state.RangeFlagTable[TwoDigitYear(y)];
-    for (int w = 0; w <= kWeeksPerYear; ++w) row[w] = FlagFor(y, w, state);
+    for (int w = 0; w <= kWeeksPerYear; ++w)
+      row[w] = FlagFor(y, w, state);
   }
 }
 
-void SetEvaluationRange(AppState& state, int start_position,
-                        int end_position) {
+void SetEvaluationRange(AppState& state, int start_position, int end_position) {
   state.RangeDialogStart = start_position;
   state.RangeDialogEnd = end_position;
   ApplyEvaluationRange(state);
@@ -188,7 +210,9 @@ bool IsDrawInRange(const AppState& state, int word_index) {
   return state.RangeFlagTable[TwoDigitYear(w0 >> 8)][w0 & 0xFF];
 }
 
-void ResetHitClassCounts(AppState& state) { state.HitClassCounts.fill(0); }
+void ResetHitClassCounts(AppState& state) {
+  state.HitClassCounts.fill(0);
+}
 
 namespace {
 
@@ -209,7 +233,8 @@ void ScorePass(AppState& state, const NumberMask& mask, HitCounts& counts,
       hit_class = HitClassOf(hits, zusatz);
       ++counts[hit_class];
     }
-    if (store_class) w[5] = static_cast<std::uint16_t>(hit_class);
+    if (store_class)
+      w[5] = static_cast<std::uint16_t>(hit_class);
   }
 }
 
@@ -224,7 +249,9 @@ void ScoreDrawsWithMask(AppState& state, const NumberMask& mask) {
   ScorePass(state, mask, state.MaskHitClassCounts, false);
 }
 
-void ClearResultCounts(AppState& state) { state.ResultCounts.fill(0); }
+void ClearResultCounts(AppState& state) {
+  state.ResultCounts.fill(0);
+}
 
 int DrawsInRange(const AppState& state) {
   return std::accumulate(state.HitClassCounts.begin(),

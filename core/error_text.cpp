@@ -1,15 +1,15 @@
 #include "core/error_text.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
+#include <sys/stat.h>
 
 namespace zp {
 namespace {
 
 bool DirectoryOfExists(const std::string& path) {
   const auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return true;  // the current directory
+  if (slash == std::string::npos)
+    return true;  // the current directory
   const std::string dir = slash == 0 ? "/" : path.substr(0, slash);
   struct stat st {};
   return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);

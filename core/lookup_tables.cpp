@@ -25,12 +25,16 @@ void FillBitCountTable(LookupTables& t) {
 void FillBinomialTable(LookupTables& t) {
   for (int n = 1; n <= 49; ++n) {
     for (int k = 1; k <= 6; ++k) {
-      if (n < k) continue;
+      if (n < k)
+        continue;
       double product = 1.0;
       double factorial = 1.0;
-      for (int i = n - k + 1; i <= n; ++i) product *= i;
-      for (int i = 2; i <= k; ++i) factorial *= i;
-      t.BinomialTable[n][k] = static_cast<std::int32_t>(std::lround(product / factorial));
+      for (int i = n - k + 1; i <= n; ++i)
+        product *= i;
+      for (int i = 2; i <= k; ++i)
+        factorial *= i;
+      t.BinomialTable[n][k] =
+          static_cast<std::int32_t>(std::lround(product / factorial));
     }
   }
 }
@@ -62,7 +66,8 @@ const LookupTables& Tables() {
 }
 
 std::int32_t Binomial(int n, int k) {
-  if (n < 0 || n > 49 || k < 0 || k > 6) return 0;
+  if (n < 0 || n > 49 || k < 0 || k > 6)
+    return 0;
   return Tables().BinomialTable[n][k];
 }
 

@@ -1,12 +1,11 @@
 #include "core/lottery_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/draw_store.h"
 #include "core/error_text.h"
@@ -37,13 +36,15 @@ void PutWord(unsigned char* p, std::uint16_t w) {
 
 std::string InvalidFileText(const std::string& name, int record) {
   std::string text = "Die Datei " + name + " ist keine gültige Lottodatei";
-  if (record > 0) text += " (Ziehung " + std::to_string(record) + ")";
+  if (record > 0)
+    text += " (Ziehung " + std::to_string(record) + ")";
   return text + ".";
 }
 
 NumberMask NumbersUpTo(int number_range_max) {
   NumberMask mask{};
-  for (int n = 1; n <= number_range_max; ++n) AddToMask(mask, n);
+  for (int n = 1; n <= number_range_max; ++n)
+    AddToMask(mask, n);
   return mask;
 }
 
@@ -56,7 +57,8 @@ bool IsValidRecord(const std::uint16_t* w, const NumberMask& allowed) {
     return false;
   }
   for (int i = 1; i <= 3; ++i) {
-    if (w[i] & 0x8080) return false;
+    if (w[i] & 0x8080)
+      return false;
   }
   const int zusatzzahl = w[4] >> 8;
   if ((w[4] & 0x80) || zusatzzahl < 1 || zusatzzahl > kNoZusatzzahl) {
@@ -64,7 +66,8 @@ bool IsValidRecord(const std::uint16_t* w, const NumberMask& allowed) {
   }
   const auto& bits = Tables().BitCountTable;
   const int low4 = w[4] & 0xFF;
-  if (bits[w[1]] + bits[w[2]] + bits[w[3]] + bits[low4] != 6) return false;
+  if (bits[w[1]] + bits[w[2]] + bits[w[3]] + bits[low4] != 6)
+    return false;
   return ((w[1] & ~allowed[0]) | (w[2] & ~allowed[1]) | (w[3] & ~allowed[2]) |
           (low4 & ~allowed[3])) == 0;
 }
@@ -84,7 +87,8 @@ class YearProgress {
     host_.SetHelpLine(kLoadingText);
   }
   void Record(int year_code) {
-    if (year_code == shown_) return;
+    if (year_code == shown_)
+      return;
     host_.SetHelpLine(std::string(kLoadingText) + WithSign(shown_));
     shown_ = year_code;
   }
@@ -103,13 +107,15 @@ int ReadRecords(std::FILE* f, AppState& state, const std::string& name,
   int count = 0;
   while (std::fread(buffer, 1, kRecordBytes, f) == kRecordBytes) {
     std::uint16_t* w = &state.DrawStore[count * kWordsPerDraw];
-    if (Word(buffer) == 0) break;
+    if (Word(buffer) == 0)
+      break;
     if (count == kMaxDraws) {
       throw FileError(
           "Die Datei enthält mehr als 10000 Ziehungen und kann nicht geladen "
           "werden.");
     }
-    for (int i = 0; i < 5; ++i) w[i] = Word(buffer + 2 * i);
+    for (int i = 0; i < 5; ++i)
+      w[i] = Word(buffer + 2 * i);
     w[5] = 0;
     if (!IsValidRecord(w, allowed)) {
       throw FileError(InvalidFileText(name, count + 1));
@@ -117,7 +123,8 @@ int ReadRecords(std::FILE* f, AppState& state, const std::string& name,
     progress.Record(w[0] >> 8);
     ++count;
   }
-  if (std::ferror(f)) ThrowErrno(name);
+  if (std::ferror(f))
+    ThrowErrno(name);
   // An incomplete record at the end is ignored.
   state.DrawStore[count * kWordsPerDraw] = 0;
   return count;
@@ -126,10 +133,12 @@ int ReadRecords(std::FILE* f, AppState& state, const std::string& name,
 void LoadInto(AppState& state, const std::string& path, const std::string& name,
               EngineHost& host) {
   File f(std::fopen(path.c_str(), "rb"));
-  if (!f) ThrowErrno(path);
+  if (!f)
+    ThrowErrno(path);
   unsigned char header[kHeaderBytes];
   if (std::fread(header, 1, kHeaderBytes, f.get()) != kHeaderBytes) {
-    if (std::ferror(f.get())) ThrowErrno(path);
+    if (std::ferror(f.get()))
+      ThrowErrno(path);
     throw FileError(InvalidFileText(name, 0));
   }
   const int n = static_cast<std::int16_t>(Word(header));
@@ -153,7 +162,8 @@ void LoadInto(AppState& state, const std::string& path, const std::string& name,
 
 mode_t NewFileMode(const std::string& path) {
   struct stat st {};
-  if (::stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
+  if (::stat(path.c_str(), &st) == 0)
+    return st.st_mode & 07777;
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;
@@ -186,7 +196,8 @@ class SaveProgress {
   void Written(int k) {
     int length = RoundHalfEven(k / divisor_ * 80.0);
     length = std::min(length, 80);
-    if (length == shown_) return;
+    if (length == shown_)
+      return;
     shown_ = length;
     host_.SetProgressText(Repeat("▓", length));
   }
@@ -204,7 +215,8 @@ void WriteAll(int fd, const std::vector<unsigned char>& bytes,
     const std::size_t chunk = std::min<std::size_t>(bytes.size() - done, 4000);
     const ssize_t n = ::write(fd, bytes.data() + done, chunk);
     if (n < 0) {
-      if (errno == EINTR) continue;
+      if (errno == EINTR)
+        continue;
       ThrowErrno(path);
     }
     done += static_cast<std::size_t>(n);
@@ -219,7 +231,8 @@ void WriteReplacing(const std::string& path,
                     SaveProgress& progress) {
   std::string temp = DirectoryOf(path) + ".zp6-XXXXXX";
   const int fd = ::mkstemp(temp.data());
-  if (fd < 0) ThrowErrno(path);
+  if (fd < 0)
+    ThrowErrno(path);
   try {
     WriteAll(fd, bytes, path, progress);
     if (::fchmod(fd, NewFileMode(path)) != 0 || ::fsync(fd) != 0) {

@@ -11,8 +11,7 @@ namespace zp {
 inline constexpr const char* kDefaultFileName = "OHNENAME.ZP6";
 
 // Directory (with trailing "/", empty = current directory) + name.
-std::string FullFileName(const std::string& directory,
-                         const std::string& name);
+std::string FullFileName(const std::string& directory, const std::string& name);
 
 // Replaces store, N and evaluation range by the file's content. On failure
 // throws FileError after leaving the state of a failed load: empty store,

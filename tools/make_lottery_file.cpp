@@ -30,18 +30,21 @@ std::vector<std::string> SplitFields(const std::string& line) {
   std::vector<std::string> fields;
   std::stringstream in(line);
   std::string field;
-  while (std::getline(in, field, ';')) fields.push_back(field);
+  while (std::getline(in, field, ';'))
+    fields.push_back(field);
   return fields;
 }
 
 bool ParseDraw(const std::string& line, CsvDraw& draw) {
   const auto fields = SplitFields(line);
-  if (fields.size() < 10) return false;
+  if (fields.size() < 10)
+    return false;
   try {
     draw.weekday = fields[1];
     draw.iso_year = std::stoi(fields[2]);
     draw.iso_week = std::stoi(fields[3]);
-    for (int i = 0; i < 6; ++i) draw.numbers[i] = std::stoi(fields[4 + i]);
+    for (int i = 0; i < 6; ++i)
+      draw.numbers[i] = std::stoi(fields[4 + i]);
   } catch (const std::exception&) {
     return false;
   }
@@ -52,7 +55,8 @@ bool ParseDraw(const std::string& line, CsvDraw& draw) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::cerr << "usage: make_lottery_file <csv> <output> [weekend|wednesday]\n";
+    std::cerr
+        << "usage: make_lottery_file <csv> <output> [weekend|wednesday]\n";
     return 2;
   }
   const std::string series = argc > 3 ? argv[3] : "weekend";
@@ -71,17 +75,20 @@ int main(int argc, char** argv) {
   int line_number = 1;
   while (std::getline(csv, line)) {
     ++line_number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty()) continue;
+    if (!line.empty() && line.back() == '\r')
+      line.pop_back();
+    if (line.empty())
+      continue;
     CsvDraw draw;
     if (!ParseDraw(line, draw)) {
       std::cerr << "line " << line_number << ": cannot be read\n";
       return 1;
     }
-    if ((draw.weekday == "Wed") != wednesday) continue;
+    if ((draw.weekday == "Wed") != wednesday)
+      continue;
     std::sort(draw.numbers.begin(), draw.numbers.end());
-    if (!zp::StoreDraw(state, draw.iso_week, draw.iso_year - 1900,
-                       draw.numbers, 50, word_index)) {
+    if (!zp::StoreDraw(state, draw.iso_week, draw.iso_year - 1900, draw.numbers,
+                       50, word_index)) {
       std::cerr << zp::kStoreFullMessage << "\n";
       return 1;
     }

@@ -6,19 +6,25 @@ namespace {
 ZpApp* the_app = nullptr;
 }  // namespace
 
-ZpApp& App() { return *the_app; }
-void SetApp(ZpApp* app) { the_app = app; }
+ZpApp& App() {
+  return *the_app;
+}
+void SetApp(ZpApp* app) {
+  the_app = app;
+}
 
 void ZpApp::DoEvents() {
   const auto now = std::chrono::steady_clock::now();
-  if (now - last_pump_ < std::chrono::milliseconds(20)) return;
+  if (now - last_pump_ < std::chrono::milliseconds(20))
+    return;
   last_pump_ = now;
   pumping_ = true;
   enterLoop();
 }
 
 void ZpApp::processExternalUserEvent() {
-  if (!pumping_) return;
+  if (!pumping_)
+    return;
   pumping_ = false;
   exitLoop();
 }

@@ -1,9 +1,9 @@
 #ifndef ZP_UI_ZP_APP_H_
 #define ZP_UI_ZP_APP_H_
 
-#include <final/final.h>
-
 #include <chrono>
+
+#include <final/final.h>
 
 namespace zp {
 

@@ -1,10 +1,10 @@
-#include <benchmark/benchmark.h>
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <random>
+#include <stdlib.h>
 #include <string>
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
 
 #include "core/app_state.h"
 #include "core/draw_store.h"
@@ -34,7 +34,8 @@ AppState& FullStore() {
                 k * kWordsPerDraw);
     }
     SetEvaluationRange(s, kFirstRangePosition, 149 * 53 + 53);
-    for (int n : {3, 11, 19, 25, 38, 45}) MarkNumber(s, n);
+    for (int n : {3, 11, 19, 25, 38, 45})
+      MarkNumber(s, n);
     ReadNumberField(s);
     return s;
   }();
@@ -63,7 +64,8 @@ std::string BenchDirectory() {
 
 void BM_SaveLotteryFile(benchmark::State& bench) {
   AppState& state = FullStore();
-  for (auto _ : bench) SaveLotteryFile(state, BenchDirectory(), "BENCH.ZP6");
+  for (auto _ : bench)
+    SaveLotteryFile(state, BenchDirectory(), "BENCH.ZP6");
 }
 BENCHMARK(BM_SaveLotteryFile)->Unit(benchmark::kMicrosecond);
 
@@ -71,7 +73,8 @@ void BM_LoadLotteryFile(benchmark::State& bench) {
   SaveLotteryFile(FullStore(), BenchDirectory(), "BENCH.ZP6");
   AppState state;
   BuildLookupTables(state);
-  for (auto _ : bench) LoadLotteryFile(state, BenchDirectory(), "BENCH.ZP6");
+  for (auto _ : bench)
+    LoadLotteryFile(state, BenchDirectory(), "BENCH.ZP6");
 }
 BENCHMARK(BM_LoadLotteryFile)->Unit(benchmark::kMicrosecond);
 

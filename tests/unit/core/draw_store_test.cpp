@@ -33,7 +33,8 @@ TEST(NumberMaskTest, BitLayoutSkipsBitsSevenAndFifteen) {
     EXPECT_EQ(mask, NumberMask{});
   }
   const NumberMask all = MaskOf({1, 2, 3, 4, 5, 6});
-  for (int n : {-1, 0, 50, 51}) EXPECT_EQ(MaskContains(n, all), 0) << n;
+  for (int n : {-1, 0, 50, 51})
+    EXPECT_EQ(MaskContains(n, all), 0) << n;
 }
 
 TEST(DrawTest, EncodeAndDecodeAreInverse) {
@@ -80,10 +81,10 @@ TEST(RangePositionTest, SplitsWithWeek53Rule) {
     int position, week, year_code;
   };
   constexpr Case kCases[] = {
-      {2651, 1, 50},                // 01/1950
-      {53 * 96 + 53, 53, 96},       // remainder 0: week 53 of 1996
-      {53 * 97 + 1, 1, 97},         // the position after it
-      {53 * 149 + 53, 53, 149},     // 53/2049
+      {2651, 1, 50},             // 01/1950
+      {53 * 96 + 53, 53, 96},    // remainder 0: week 53 of 1996
+      {53 * 97 + 1, 1, 97},      // the position after it
+      {53 * 149 + 53, 53, 149},  // 53/2049
   };
   for (const Case& c : kCases) {
     const WeekYear wy = SplitRangePosition(c.position);
@@ -105,18 +106,33 @@ TEST(EvaluationRangeTest, FlagsFollowStartAndEnd) {
     std::vector<Probe> probes;
   };
   const std::vector<Case> cases = {
-      {"start equals end", MakeRangePosition(7, 96), MakeRangePosition(7, 96),
+      {"start equals end",
+       MakeRangePosition(7, 96),
+       MakeRangePosition(7, 96),
        {{7, 96, true}, {6, 96, false}, {8, 96, false}, {7, 97, false}}},
-      {"within one year", MakeRangePosition(10, 99), MakeRangePosition(20, 99),
-       {{9, 99, false}, {10, 99, true}, {20, 99, true}, {21, 99, false},
+      {"within one year",
+       MakeRangePosition(10, 99),
+       MakeRangePosition(20, 99),
+       {{9, 99, false},
+        {10, 99, true},
+        {20, 99, true},
+        {21, 99, false},
         {15, 100, false}}},
-      {"week 53 then week 1", MakeRangePosition(53, 98),
+      {"week 53 then week 1",
+       MakeRangePosition(53, 98),
        MakeRangePosition(1, 99),
        {{52, 98, false}, {53, 98, true}, {1, 99, true}, {2, 99, false}}},
-      {"across the century", MakeRangePosition(40, 99),
+      {"across the century",
+       MakeRangePosition(40, 99),
        MakeRangePosition(2, 101),
-       {{39, 99, false}, {40, 99, true}, {1, 100, true}, {53, 100, true},
-        {2, 101, true}, {3, 101, false}, {40, 149, false}, {40, 50, false}}},
+       {{39, 99, false},
+        {40, 99, true},
+        {1, 100, true},
+        {53, 100, true},
+        {2, 101, true},
+        {3, 101, false},
+        {40, 149, false},
+        {40, 50, false}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -124,8 +140,8 @@ TEST(EvaluationRangeTest, FlagsFollowStartAndEnd) {
     SetEvaluationRange(state, c.start, c.end);
     int index = 0;
     for (const Probe& p : c.probes) {
-      ASSERT_TRUE(StoreDraw(state, p.week, p.year_code, {1, 2, 3, 4, 5, 6},
-                            50, index));
+      ASSERT_TRUE(
+          StoreDraw(state, p.week, p.year_code, {1, 2, 3, 4, 5, 6}, 50, index));
       EXPECT_EQ(IsDrawInRange(state, index), p.inside)
           << p.week << "/" << p.year_code;
       index += kWordsPerDraw;
@@ -138,16 +154,16 @@ TEST(ScoreDrawsTest, HitClassesWithZusatzzahlRules) {
   // Marked: 1..6 and 10 (the Zusatzzahl candidate).
   MarkRow(state, {1, 2, 3, 4, 5, 6, 10});
   AddDraws(state, {
-                      "01/2000  1 2 3 4 5 6 +10",      // 6
-                      "02/2000  1 2 3 4 5 40 +10",     // 5 + Zusatzzahl = 7
-                      "03/2000  1 2 3 4 5 40 +41",     // 5
-                      "04/2000  1 2 3 4 40 41 +10",    // 4 + Zusatzzahl = 4
-                      "05/2000  1 2 3 40 41 42 +10",   // 3 + Zusatzzahl = 8
-                      "06/2000  1 2 3 40 41 42 +43",   // 3
-                      "07/2000  1 2 40 41 42 43 +10",  // 2 + Zusatzzahl = 2
-                      "08/2000  1 2 3 40 41 42",       // Zusatzzahl 50: 3
-                      "09/2000  40 41 42 43 44 45 +1", // 0
-                      "10/2000  1 2 3 4 5 6 +10",      // outside the range
+                      "01/2000  1 2 3 4 5 6 +10",       // 6
+                      "02/2000  1 2 3 4 5 40 +10",      // 5 + Zusatzzahl = 7
+                      "03/2000  1 2 3 4 5 40 +41",      // 5
+                      "04/2000  1 2 3 4 40 41 +10",     // 4 + Zusatzzahl = 4
+                      "05/2000  1 2 3 40 41 42 +10",    // 3 + Zusatzzahl = 8
+                      "06/2000  1 2 3 40 41 42 +43",    // 3
+                      "07/2000  1 2 40 41 42 43 +10",   // 2 + Zusatzzahl = 2
+                      "08/2000  1 2 3 40 41 42",        // Zusatzzahl 50: 3
+                      "09/2000  40 41 42 43 44 45 +1",  // 0
+                      "10/2000  1 2 3 4 5 6 +10",       // outside the range
                   });
   SetEvaluationRange(state, MakeRangePosition(1, 100),
                      MakeRangePosition(9, 100));
@@ -168,7 +184,8 @@ TEST(ScoreDrawsTest, HitClassesWithZusatzzahlRules) {
 
 TEST(ScoreDrawsTest, ZusatzzahlFiftyNeverScoresEvenWithAllMarked) {
   AppState state;
-  for (int n = 1; n <= 49; ++n) MarkNumber(state, n);
+  for (int n = 1; n <= 49; ++n)
+    MarkNumber(state, n);
   ReadNumberField(state);
   AddDraws(state, {"01/2000  1 2 3 4 5 6"});
   SetEvaluationRange(state, MakeRangePosition(1, 100),

@@ -28,7 +28,8 @@ TEST(ErrorTextTest, GermanTextOfEachErrno) {
       {EIO, "Pfad/Datei-Zugriffsfehler"},
       {EFBIG, "Pfad/Datei-Zugriffsfehler"},
   };
-  for (const Case& c : kCases) EXPECT_EQ(ErrorText(c.error), c.text) << c.error;
+  for (const Case& c : kCases)
+    EXPECT_EQ(ErrorText(c.error), c.text) << c.error;
 }
 
 TEST(ErrorTextTest, MissingEntryTellsFileFromDirectory) {

@@ -1,13 +1,12 @@
 #include "core/lottery_file.h"
 
+#include <array>
 #include <signal.h>
+#include <string>
 #include <sys/resource.h>
+#include <vector>
 
 #include <gtest/gtest.h>
-
-#include <array>
-#include <string>
-#include <vector>
 
 #include "core/draw_store.h"
 #include "core/error_text.h"
@@ -33,7 +32,8 @@ Bytes Header(int n) {
 }
 
 void Append(Bytes& bytes, const Words& words) {
-  for (std::uint16_t w : words) PutWord(bytes, w);
+  for (std::uint16_t w : words)
+    PutWord(bytes, w);
 }
 
 Words Record(int week, int year_code, const Row& row, int zusatzzahl = 50) {
@@ -70,8 +70,9 @@ TEST(LotteryFileTest, SaveAndLoadRoundTripByteForByte) {
   test::TempDir dir;
   AppState original = FreshState();
   original.NumberRangeMax = 42;
-  test::AddDraws(original, {"52/1998  1 2 3 4 5 6 +7", "1/1999  3 7 12 19 33 41",
-                            "17/1999  8 14 15 28 29 42 +40"});
+  test::AddDraws(original,
+                 {"52/1998  1 2 3 4 5 6 +7", "1/1999  3 7 12 19 33 41",
+                  "17/1999  8 14 15 28 29 42 +40"});
   SaveLotteryFile(original, dir.dir(), "ROUND.ZP6");
 
   Bytes expected = Header(42);
@@ -85,7 +86,8 @@ TEST(LotteryFileTest, SaveAndLoadRoundTripByteForByte) {
   EXPECT_EQ(loaded.NumberRangeMax, 42);
   ASSERT_EQ(DrawCount(loaded), 3);
   for (int i = 0; i < 3 * kWordsPerDraw; ++i) {
-    if (i % kWordsPerDraw == 5) continue;  // w5 is the scoring result
+    if (i % kWordsPerDraw == 5)
+      continue;  // w5 is the scoring result
     EXPECT_EQ(loaded.DrawStore[i], original.DrawStore[i]) << "word " << i;
   }
   EXPECT_EQ(loaded.StartPosition, MakeRangePosition(52, 98));

@@ -23,10 +23,12 @@ inline void AddDraws(AppState& state,
     char slash = 0;
     Row row{};
     in >> week >> slash >> year;
-    for (int& n : row) in >> n;
+    for (int& n : row)
+      in >> n;
     int zusatzzahl = kNoZusatzzahl;
     char plus = 0;
-    if (in >> plus && plus == '+') in >> zusatzzahl;
+    if (in >> plus && plus == '+')
+      in >> zusatzzahl;
     if (!StoreDraw(state, week, year - 1900, row, zusatzzahl, index)) {
       throw std::invalid_argument("bad draw: " + std::string(text));
     }
@@ -37,7 +39,8 @@ inline void AddDraws(AppState& state,
 
 // Marks the numbers in the field and re-reads it.
 inline void MarkRow(AppState& state, std::initializer_list<int> numbers) {
-  for (int n : numbers) MarkNumber(state, n);
+  for (int n : numbers)
+    MarkNumber(state, n);
   ReadNumberField(state);
 }
 

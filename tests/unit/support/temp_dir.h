@@ -1,11 +1,10 @@
 #ifndef ZP_TESTS_UNIT_SUPPORT_TEMP_DIR_H_
 #define ZP_TESTS_UNIT_SUPPORT_TEMP_DIR_H_
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdlib.h>
 #include <string>
 #include <vector>
 
@@ -30,14 +29,16 @@ class TempDir {
   std::string dir() const { return path_ + "/"; }
   std::string path(const std::string& name) const { return dir() + name; }
 
-  void Write(const std::string& name, const std::vector<unsigned char>& bytes) const {
+  void Write(const std::string& name,
+             const std::vector<unsigned char>& bytes) const {
     std::ofstream out(path(name), std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
   }
   std::vector<unsigned char> Read(const std::string& name) const {
     std::ifstream in(path(name), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return {std::istreambuf_iterator<char>(in),
+            std::istreambuf_iterator<char>()};
   }
 
  private:
