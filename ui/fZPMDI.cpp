@@ -155,6 +155,7 @@ void fZPMDI::onTimer(finalcut::FTimerEvent* ev) {
 void fZPMDI::RunStartup() {
   SetEventLoopRunning(true);
   ActivateNumberWindow();
+  WarnIfTerminalTooSmall();
   ShowAboutBoxAtStartup(state_);
   RunCommand("mDateiOeffnen");
 }

@@ -6,6 +6,7 @@
 #include "core/lottery_file.h"
 #include "ui/fInfo.h"
 #include "ui/fStZahlen.h"
+#include "ui/message_box.h"
 
 namespace zp {
 namespace {
@@ -55,6 +56,18 @@ void InitialiseAtStartup(AppState& state, fStZahlen& number_window) {
   ClearDrawStore(state);
   ApplyEvaluationRange(state);
   number_window.EvaluateMarkedRow();
+}
+
+void WarnIfTerminalTooSmall() {
+  constexpr std::size_t kColumns = 80, kRows = 25;
+  if (finalcut::FVTerm::getFOutput()->getColumnNumber() >= kColumns &&
+      finalcut::FVTerm::getFOutput()->getLineNumber() >= kRows) {
+    return;
+  }
+  ShowMessage(
+      "Das Terminal ist kleiner als 80 x 25 Zeichen.\n"
+      "Bitte vergrößern Sie das Fenster.",
+      MsgButtons::kOk, "Hinweis");
 }
 
 void ShowAboutBoxAtStartup(AppState& state) {

@@ -66,7 +66,7 @@ class Zpdos:
     """
 
     def __init__(self, binary, files=None, workdir=None, program_name="zpdos",
-                 env=None, name=None):
+                 env=None, name=None, size=(COLS, ROWS)):
         self.binary = os.path.abspath(binary)
         self.program_name = program_name
         self.session = "zp-%s-%d-%d" % (_sanitize(name or "e2e"), os.getpid(),
@@ -78,6 +78,7 @@ class Zpdos:
         os.makedirs(self.workdir, exist_ok=True)
         self._files = files or {}
         self._env = env or {}
+        self._size = size
         self._bells_seen = 0
         self._last_click = 0.0
         self._started = False
@@ -131,8 +132,8 @@ class Zpdos:
         with open(conf, "w") as f:
             f.write(_TMUX_CONF)
         subprocess.run(["tmux", "-L", self.session, "-f", conf, "new-session",
-                        "-d", "-s", self.session, "-x", str(COLS),
-                        "-y", str(ROWS), self._command()], check=True)
+                        "-d", "-s", self.session, "-x", str(self._size[0]),
+                        "-y", str(self._size[1]), self._command()], check=True)
         self._started = True
         self._socket = self._format("#{socket_path}")
 

@@ -109,6 +109,17 @@ def startup_shows_about_box_then_open_dialog():
                             z.row(PROGRESS_ROW).rstrip()), z.row(PROGRESS_ROW)
 
 
+def small_terminal_gets_a_hint_first():
+    for size in [(70, 25), (80, 20)]:
+        with Zpdos(BINARY, name="shell-small", size=size) as z:
+            z.wait_for("Das Terminal ist kleiner als 80 x 25 Zeichen.",
+                       timeout=8)
+            assert not any("Information zum Programm" in l
+                           for l in z.screen()), size
+            z.keys("Enter")
+            z.wait_for("Information zum Programm", timeout=8)
+
+
 MENUS = [
     # (Alt key, [(caption, shortcut, checked)])
     ("M-d", [("Neue Datei...", None, False), ("Datei öffnen...", None, False),
@@ -344,6 +355,7 @@ def hit_counts_of_marked_row_match_the_file():
 if __name__ == "__main__":
     run_cases([
         ("startup", startup_shows_about_box_then_open_dialog),
+        ("small terminal", small_terminal_gets_a_hint_first),
         ("menu tree", menu_tree_shows_captions_shortcuts_and_check_marks),
         ("marking", marking_by_digits_and_mouse),
         ("hit counts", hit_counts_of_marked_row_match_the_file),
