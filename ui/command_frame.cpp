@@ -1,5 +1,6 @@
 #include "ui/command_frame.h"
 
+#include <chrono>
 #include <map>
 
 #include "core/draw_store.h"
@@ -193,11 +194,29 @@ class ShellHost final : public EngineHost {
     if (TheShell().event_loop_running)
       App().DoEvents();
   }
-  void SetHelpLine(std::string_view text) override { zp::SetHelpLine(text); }
+  void SetHelpLine(std::string_view text) override {
+    zp::SetHelpLine(text);
+    ShowNow();
+  }
   void SetProgressText(std::string_view text) override {
     zp::SetProgressText(text);
+    ShowNow();
   }
   void NumberFieldChanged() override { RefreshNumberField(); }
+
+ private:
+  // Loading and saving let no events run, so their progress is written to
+  // the terminal here, at most every 50 ms: a slow medium still shows it,
+  // a fast one pays nothing.
+  void ShowNow() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - last_shown_ < std::chrono::milliseconds(50))
+      return;
+    last_shown_ = now;
+    NumberWindow().ShowOnTerminal();
+  }
+
+  std::chrono::steady_clock::time_point last_shown_{};
 };
 
 }  // namespace

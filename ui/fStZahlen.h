@@ -80,6 +80,9 @@ class fStZahlen final : public finalcut::FWindow {
   void RestoreHelpLine();
   void SetProgressText(std::string_view text);
   void RestoreProgressLine();
+  // Writes what was drawn to the terminal now, for work that lets no
+  // events run.
+  void ShowOnTerminal() { forceTerminalUpdate(); }
   const std::string& IdleHelpText() const { return idle_help_; }
 
   // Mark states and the busy mark (Tag "SP" of bKombiNr).

@@ -2,6 +2,7 @@
 delete, with their help lines and error boxes."""
 
 import os
+import time
 import shutil
 
 from driver import args, expect_equal, run_cases
@@ -116,6 +117,28 @@ def open_refuses_invalid_files():
             z.wait_for("1 Zahl mit    0 Reihen", row=HELP_ROW)
 
 
+def open_shows_the_year_codes_while_loading():
+    """A file that arrives slowly through a pipe: while it loads, the help
+    line names the last year code read completely."""
+    with start(BINARY, {}) as z:
+        os.mkfifo(z.path("PIPE.ZP6"))
+        past_about_box(z)
+        choose_file(z, "PIPE.ZP6")
+        pipe = os.open(z.path("PIPE.ZP6"), os.O_WRONLY)
+        try:
+            os.write(pipe, lottery_file(49, [(51, 1999, [1, 2, 3, 4, 5, 6]),
+                                             (52, 1999, [7, 8, 9, 10, 11, 12])]))
+            z.wait_for("Lade Datei ...", row=HELP_ROW)
+            for year, shown in [(2000, "99"), (2001, "100")]:
+                time.sleep(0.06)  # the help line is written at most every 50 ms
+                os.write(pipe, lottery_file(49, [(1, year, [1, 2, 3, 4, 5, 6])])[2:])
+                z.wait_for("Lade Datei ... " + shown, row=HELP_ROW)
+        finally:
+            os.close(pipe)
+        z.wait_for("Aktive Datei: PIPE.ZP6     (51/1999-01/2001)", row=TITLE_ROW)
+        z.wait_gone("Lade Datei")
+
+
 def save_as_onto_longer_file_leaves_only_the_draws():
     source = lottery_file(49, weekly_draws(3))
     longer = lottery_file(49, weekly_draws(20, year=1999))
@@ -214,6 +237,7 @@ run_cases([
     ("new file cancelled", new_file_cancelled_changes_nothing),
     ("open: missing file", open_reports_missing_file),
     ("open: invalid files refused", open_refuses_invalid_files),
+    ("open: year codes while loading", open_shows_the_year_codes_while_loading),
     ("save as onto a longer file", save_as_onto_longer_file_leaves_only_the_draws),
     ("save into a vanished directory", save_reports_a_vanished_directory),
     ("delete", delete_asks_and_deletes_any_file),
