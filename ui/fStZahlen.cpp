@@ -234,6 +234,9 @@ void fStZahlen::KombiNrQuery() {
 
 void fStZahlen::SelectHitClassFromPanel(int code) {
   bKombiNr.setFocus();
+  // The list comes back even when the choice is then refused.
+  if (panels_)
+    panels_->LeaveInfoPanel();
   const int element = MenuElementOfCode(code);
   if (element >= 0)
     RunCommand("mTreffer(" + std::to_string(element) + ")");

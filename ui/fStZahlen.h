@@ -32,6 +32,8 @@ class ResultPanels {
   virtual void ToggleGraphPanel() {}
   // "&Info" and the key I.
   virtual void ShowInfoPanel() {}
+  // Back to the hit-row list when the information panel is shown.
+  virtual void LeaveInfoPanel() {}
   // Page Up, Page Down, Home and End typed on the window's buttons.
   virtual void ScrollResultPanel(finalcut::FKey /*key*/) {}
   // The field colours changed.

@@ -45,7 +45,7 @@ class HitResultPanels final : public ResultPanels {
   void ApplyColours() override;
 
   // The Zeigen menu: the information panel gives way to the hit list.
-  void LeaveInfoPanel();
+  void LeaveInfoPanel() override;
   // "Reihen mit " and "Wochengrafik der " + the class text.
   void SetClassText(std::string_view class_text);
 

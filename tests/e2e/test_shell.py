@@ -352,6 +352,21 @@ def hit_counts_of_marked_row_match_the_file():
         assert screen
 
 
+def count_click_on_empty_store_brings_back_the_hit_list():
+    with start() as z:
+        with_empty_store(z)
+        z.keys("i")
+        z.wait_for("┌ Informationen")
+        col = z.row(4).index("Drei :") + 1
+        z.click(col + 8, 4)
+        z.wait_for(NO_DRAWS)
+        z.keys("Enter")
+        screen = z.wait_gone(NO_DRAWS)
+        text = "\n".join(screen)
+        assert "┌ Reihen mit Treffer" in text and "Informationen" not in text, \
+            text
+
+
 if __name__ == "__main__":
     run_cases([
         ("startup", startup_shows_about_box_then_open_dialog),
@@ -359,4 +374,6 @@ if __name__ == "__main__":
         ("menu tree", menu_tree_shows_captions_shortcuts_and_check_marks),
         ("marking", marking_by_digits_and_mouse),
         ("hit counts", hit_counts_of_marked_row_match_the_file),
+        ("count click without draws",
+         count_click_on_empty_store_brings_back_the_hit_list),
     ])
