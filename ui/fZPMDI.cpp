@@ -12,7 +12,7 @@ namespace {
 
 using finalcut::FKey;
 
-// The Bearbeiten menu shows its two shortcuts as part of the caption,
+// The Bearbeiten menu shows its two shortcuts inside the caption,
 // right-aligned to this width.
 constexpr int kPaddedCaptionWidth = 35;
 

@@ -13,12 +13,12 @@
 namespace zp {
 namespace {
 
-struct ButtonSpec {
+struct ButtonChoice {
   const char* caption;
   MsgAnswer answer;
 };
 
-std::vector<ButtonSpec> ButtonsOf(MsgButtons buttons) {
+std::vector<ButtonChoice> ButtonsOf(MsgButtons buttons) {
   switch (buttons) {
     case MsgButtons::kOkCancel:
       return {{"&OK", MsgAnswer::kOk}, {"&Abbrechen", MsgAnswer::kCancel}};
@@ -70,8 +70,8 @@ class MsgBox final : public finalcut::FDialog {
         escape_answer_{EscapeAnswer(buttons)},
         answer_{escape_answer_} {
     setText(finalcut::FString{std::string{title}});
-    for (const ButtonSpec& spec : ButtonsOf(buttons))
-      AddButton(spec);
+    for (const ButtonChoice& choice : ButtonsOf(buttons))
+      AddButton(choice);
     Layout();
     setModal();
   }
@@ -108,10 +108,11 @@ class MsgBox final : public finalcut::FDialog {
   }
 
  private:
-  void AddButton(const ButtonSpec& spec) {
-    auto* button = new finalcut::FButton{finalcut::FString{spec.caption}, this};
+  void AddButton(const ButtonChoice& choice) {
+    auto* button =
+        new finalcut::FButton{finalcut::FString{choice.caption}, this};
     button->unsetShadow();
-    const MsgAnswer answer = spec.answer;
+    const MsgAnswer answer = choice.answer;
     button->addCallback("clicked", [this, answer] { Answer(answer); });
     buttons_.push_back(button);
   }

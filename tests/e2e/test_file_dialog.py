@@ -96,9 +96,9 @@ def wait_files(z, expected, what):
 
 def expected_tree(workdir, children):
     """Directory list lines: each directory down to workdir, then children."""
-    parts = [p for p in workdir.split("/") if p]
-    lines = ["/"] + [" " * (i + 1) + p for i, p in enumerate(parts)]
-    lines += [" " * (len(parts) + 1) + c for c in children]
+    segments = [p for p in workdir.split("/") if p]
+    lines = ["/"] + [" " * (i + 1) + p for i, p in enumerate(segments)]
+    lines += [" " * (len(segments) + 1) + c for c in children]
     return [l[:12].strip() for l in lines]
 
 

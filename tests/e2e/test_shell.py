@@ -189,12 +189,12 @@ def colours_of(z, text):
     """(fore, back) SGR codes at the last character of text on screen."""
     for line in z.screen_ansi().split("\n"):
         plain, cells, fore, back = "", [], "39", "49"
-        for part in re.split(r"(\x1b\[[0-9;]*m)", line):
-            if not part.startswith("\x1b"):
-                plain += part
-                cells += [(fore, back)] * len(part)
+        for piece in re.split(r"(\x1b\[[0-9;]*m)", line):
+            if not piece.startswith("\x1b"):
+                plain += piece
+                cells += [(fore, back)] * len(piece)
                 continue
-            for code in part[2:-1].split(";"):
+            for code in piece[2:-1].split(";"):
                 n = int(code or 0)
                 if n == 0:
                     fore, back = "39", "49"
