@@ -69,8 +69,7 @@ void fKombiEin::onKeyPress(finalcut::FKeyEvent* ev) {
 // to select its text on entry.
 void fKombiEin::onShow(finalcut::FShowEvent* ev) {
   FDialog::onShow(ev);
-  finalcut::FFocusEvent focus_in{finalcut::Event::FocusIn};
-  finalcut::FApplication::sendEvent(&tKombiNr, &focus_in);
+  tKombiNr.FocusSelected();
 }
 
 void fKombiEin::SetKombiNr(std::int32_t k) {

@@ -10,6 +10,7 @@
 #include "ui/message_box.h"
 #include "ui/run_modal.h"
 #include "ui/window_colours.h"
+#include "ui/wide_text.h"
 
 namespace zp {
 namespace {
@@ -57,7 +58,7 @@ const CommandRegistration kFarben{"mFarben", FarbenCommand};
 
 ColourOptionButton::ColourOptionButton(const ColourOption& option,
                                        finalcut::FWidget* parent)
-    : FRadioButton{finalcut::FString{std::string{option.caption}}, parent},
+    : FRadioButton{Wide(option.caption), parent},
       fore_{PcColour(option.fore)},
       back_{PcColour(option.back)} {}
 

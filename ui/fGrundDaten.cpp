@@ -4,6 +4,7 @@
 #include "core/file_commands.h"
 #include "ui/command_frame.h"
 #include "ui/run_modal.h"
+#include "ui/wide_text.h"
 
 namespace zp {
 namespace {
@@ -16,10 +17,6 @@ constexpr int kHeight = 12;
 constexpr int kBarWidth = 40;
 // A scroll bar inside a dialog is placed in outer coordinates.
 const FPoint kScrollbarOffset{1, 2};
-
-finalcut::FString Wide(const std::string& text) {
-  return finalcut::FString{text};
-}
 
 // One cell of slider: the bar stands for single values, not for pages.
 void ShowSmallSlider(RangeScroll& bar) {

@@ -8,6 +8,7 @@
 #include "ui/colours.h"
 #include "ui/command_frame.h"
 #include "ui/message_box.h"
+#include "ui/wide_text.h"
 
 namespace zp {
 namespace {
@@ -39,10 +40,6 @@ class BusyMark {
  private:
   fStZahlen& window_;
 };
-
-finalcut::FString Wide(std::string_view text) {
-  return finalcut::FString{std::string{text}};
-}
 
 // Status labels are filled to their full width, so their colour spans the
 // whole line.

@@ -6,6 +6,7 @@
 #include "core/text_width.h"
 #include "ui/command_frame.h"
 #include "ui/startup.h"
+#include "ui/wide_text.h"
 
 namespace zp {
 namespace {
@@ -44,10 +45,6 @@ FKey KeyOf(MenuShortcut shortcut) {
 
 const char* ShortcutText(MenuShortcut shortcut) {
   return shortcut == MenuShortcut::kCtrlH ? "Ctrl+H" : "Ctrl+Z";
-}
-
-finalcut::FString Wide(const std::string& text) {
-  return finalcut::FString{text};
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/text_width.h"
 #include "ui/command_frame.h"
 #include "ui/run_modal.h"
+#include "ui/wide_text.h"
 
 namespace zp {
 namespace {
@@ -69,7 +70,7 @@ class MsgBox final : public finalcut::FDialog {
         lines_{SplitLines(text)},
         escape_answer_{EscapeAnswer(buttons)},
         answer_{escape_answer_} {
-    setText(finalcut::FString{std::string{title}});
+    setText(Wide(title));
     for (const ButtonChoice& choice : ButtonsOf(buttons))
       AddButton(choice);
     Layout();
