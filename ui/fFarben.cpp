@@ -9,8 +9,8 @@
 #include "ui/fStZahlen.h"
 #include "ui/message_box.h"
 #include "ui/run_modal.h"
-#include "ui/window_colours.h"
 #include "ui/wide_text.h"
+#include "ui/window_colours.h"
 
 namespace zp {
 namespace {

@@ -1,10 +1,10 @@
 #ifndef ZP_UI_WIDE_TEXT_H_
 #define ZP_UI_WIDE_TEXT_H_
 
-#include <final/final.h>
-
 #include <string>
 #include <string_view>
+
+#include <final/final.h>
 
 namespace zp {
 
