@@ -39,7 +39,6 @@ StartupColourRegistration::StartupColourRegistration(
 
 void InitialiseAtStartup(AppState& state, fStZahlen& number_window) {
   ApplyDefaultWindowColours();
-  state.Colours = ColourSettings{};
   state.FileModified = false;
   BuildLookupTables(state);
   state.HelpTopic = "Inhalt";
