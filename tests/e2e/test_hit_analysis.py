@@ -203,11 +203,10 @@ def week_graph_shown_scrolled_and_read():
         for key, offset in [("End", 19), ("Home", 0), ("PageDown", 10),
                             ("PageDown", 19), ("PageUp", 9), ("PageDown", 19)]:
             z.keys(key)
-            z.wait_until(lambda s: graph_rows(s)[8] ==
-                         AXIS[offset:offset + 42].rstrip(),
-                         what="%s to offset %d" % (key, offset))
-            expect_equal(graph_rows(z.screen())[7], RULER[offset:offset + 42],
-                         "ruler at %d" % offset)
+            z.wait_until(lambda s: graph_rows(s)[7:9] ==
+                         [RULER[offset:offset + 42],
+                          AXIS[offset:offset + 42].rstrip()],
+                         what="%s to ruler and axis at %d" % (key, offset))
         # Holding the mouse on the column of a week shows its count.
         for week, y in [(30, 5), (45, 1)]:
             x = week - 19
@@ -310,9 +309,9 @@ def automatic_evaluation_off_and_f9():
         z.keys("M-z")
         z.wait_for("Sechs Treffer")
         z.keys("d")
-        screen = z.wait_until(lambda s: frame_caption(s) ==
-                              "Reihen mit drei Treffer", what="caption")
-        expect_equal(panel_lines(screen), [""] * 10, "list before F9")
+        z.wait_until(lambda s: frame_caption(s) == "Reihen mit drei Treffer"
+                     and panel_lines(s) == [""] * 10,
+                     what="caption and empty list before F9")
         z.keys("F9")
         wait_page(z, draws_of_class(five, 3), 0, five, "F9")
         # Checked again, it evaluates at once and F9 is off.

@@ -266,13 +266,19 @@ def marking_by_digits_and_mouse():
             expect_equal(marked_numbers(z.screen()), expected, "marked")
         z.wait_for("F1=Hilfe  Alt=Öffnet Menü - 2 Zahlen mit    0 Reihen "
                    "wurden ausgewertet", row=HELP_ROW)
-        # Löschen asks first; Abbrechen keeps the field, OK clears it.
-        for answer, expected in (("M-a", [17, 49]), ("M-o", [])):
+        # Löschen asks first; Abbrechen keeps the field, OK clears it. The
+        # field is redrawn after the box has gone, so the check waits; after
+        # Abbrechen a later toggle shows the kept numbers beside it.
+        for answer, then, expected in (("M-a", lambda: mark(z, 7),
+                                        [7, 17, 49]),
+                                       ("M-o", lambda: None, [])):
             z.type("l")
             z.wait_for("Zahlenfeld wirklich löschen?")
             z.keys(answer)
             z.wait_gone("Zahlenfeld wirklich löschen?")
-            expect_equal(marked_numbers(z.screen()), expected, answer)
+            then()
+            z.wait_until(lambda s: marked_numbers(s) == expected,
+                         what="%s: marked %r" % (answer, expected))
 
 
 def type_single_digit(z, digit):
@@ -315,7 +321,7 @@ def hit_counts_of_marked_row_match_the_file():
                      "title line")
         for n in sorted(row):
             mark(z, n)
-        screen = z.wait_until(
+        z.wait_until(
             lambda s: shown_counts(s) == expected_counts(draws, row),
             what="hit counts %r" % expected_counts(draws, row))
         expect_equal(help_line(z),
@@ -349,7 +355,6 @@ def hit_counts_of_marked_row_match_the_file():
             col = z.row(4 + LABEL_ROWS[label]).index(label) + 1
             z.click(col + 8, 4 + LABEL_ROWS[label])
             z.wait_for("Reihen mit " + caption)
-        assert screen
 
 
 def count_click_on_empty_store_brings_back_the_hit_list():
