@@ -196,12 +196,24 @@ class Zpdos:
         while True:
             lines = self.screen()
             if predicate(lines):
-                return lines
+                return self._settled(predicate, lines)
             if time.monotonic() > deadline:
                 raise AssertionError("timed out after %.1f s waiting for %s\n%s"
                                      % (timeout * _scale(), what,
                                         self.dump(lines)))
             time.sleep(POLL_S)
+
+    def _settled(self, predicate, lines):
+        """A redraw can reach tmux in pieces: once the condition holds, waits
+        a little for the rest of it, so that later reads see a whole frame.
+        A state that is gone again was seen and counts."""
+        for _ in range(3):
+            time.sleep(POLL_S)
+            again = self.screen()
+            if again == lines or not predicate(again):
+                return lines
+            lines = again
+        return lines
 
     def wait_for(self, text, timeout=5.0, row=None):
         """Waits until text is on the screen (in 1-based row when given)."""

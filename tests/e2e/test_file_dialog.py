@@ -11,7 +11,7 @@ import re
 import shutil
 import time
 
-from driver import ESCAPE_SILENCE_S, Zpdos, args, expect_equal, run_cases
+from driver import ESCAPE_SILENCE_S, Zpdos, args, run_cases
 
 BINARY, ROOT = args()
 
@@ -82,6 +82,13 @@ def column(z, rows, col, width=12):
     return [i for i in items if i]
 
 
+def wait_shown(z, part, expected, what):
+    """Waits until part(z) reads expected: one redraw may reach the
+    terminal in several pieces."""
+    z.wait_until(lambda s: part(z) == expected,
+                 what="%s %r" % (what, expected))
+
+
 def file_list(z):
     return column(z, FILE_ROWS, 14)
 
@@ -105,14 +112,14 @@ def expected_tree(workdir, children):
 def lists_matching_files_without_case():
     with start() as z:
         opened(z)
-        expect_equal(name_box(z), "*.ZP6", "name box")
-        expect_equal(path_label(z), shown_path(z.workdir + "/"),
-                     "directory label")
+        wait_shown(z, name_box, "*.ZP6", "name box")
+        wait_shown(z, path_label, shown_path(z.workdir + "/"),
+                   "directory label")
         # Neither the directory daten.zp6 nor hidden or other files.
         wait_files(z, ["ALT.ZP6", "lotto.zp6"], "*.ZP6 list")
-        expect_equal(dir_list(z),
-                     expected_tree(z.workdir, ["Archiv", "daten.zp6"]),
-                     "directory list")
+        wait_shown(z, dir_list,
+                   expected_tree(z.workdir, ["Archiv", "daten.zp6"]),
+                   "directory list")
 
 
 def typed_patterns_become_the_list():
@@ -134,7 +141,7 @@ def typed_patterns_become_the_list():
             z.keys("Enter")
             wait_files(z, files, pattern)
             z.wait_for("Datei öffnen", row=4)
-            expect_equal(name_box(z), pattern, "name box keeps the pattern")
+            wait_shown(z, name_box, pattern, "name box keeps the pattern")
             press(z, "M-n")  # back into the box, its text selected
 
 
@@ -144,7 +151,7 @@ def changes_directory_and_keeps_it():
         press(z, "M-v", "Down", "Enter")  # from the workdir into Archiv
         wait_path(z, z.workdir + "/Archiv/")
         wait_files(z, ["alt.zp6"], "Archiv list")
-        expect_equal(name_box(z), "*.ZP6", "name box after the move")
+        wait_shown(z, name_box, "*.ZP6", "name box after the move")
         # Highlighted but not opened: OK moves there and stays open.
         press(z, "M-v", "Down")
         press(z, "M-o")
