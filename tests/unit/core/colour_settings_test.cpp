@@ -16,6 +16,18 @@ std::vector<unsigned char> Bytes(const std::string& s) {
   return {s.begin(), s.end()};
 }
 
+// Settings as the dialog leaves them after OK: colours and choices agree.
+ColourSettings Chosen(int field, int title, int menu) {
+  ColourSettings s;
+  ChooseFieldColour(s, field);
+  s.FieldChoice = field;
+  ChooseTitleColour(s, title);
+  s.TitleChoice = title;
+  ChooseMenuColour(s, menu);
+  s.MenuChoice = menu;
+  return s;
+}
+
 TEST(ColourChoiceTest, EachGroupSetsItsColours) {
   struct Case {
     int k;
@@ -75,14 +87,7 @@ TEST(ColourChoiceTest, StandardIsBlueFieldsMagentaTitleGreyMenu) {
 }
 
 TEST(ColourIniTest, TextHasSignPositionsTrailingBlanksAndCrLf) {
-  ColourSettings s;
-  ChooseFieldColour(s, 2);
-  s.FieldChoice = 2;
-  ChooseTitleColour(s, 4);
-  s.TitleChoice = 4;
-  ChooseMenuColour(s, 0);
-  s.MenuChoice = 0;
-  EXPECT_EQ(ColourIniText(s),
+  EXPECT_EQ(ColourIniText(Chosen(2, 4, 0)),
             " 2  0  15  2  4  0 \r\n"
             " 0  7  15  4  7  8  7 \r\n");
   // Settings never chosen are written as the choices imply.
@@ -93,13 +98,7 @@ TEST(ColourIniTest, TextHasSignPositionsTrailingBlanksAndCrLf) {
 
 TEST(ColourIniTest, WrittenFileReadsBackTheSameThirteenValues) {
   test::TempDir dir;
-  ColourSettings written;
-  ChooseFieldColour(written, 8);
-  written.FieldChoice = 8;
-  ChooseTitleColour(written, 3);
-  written.TitleChoice = 3;
-  ChooseMenuColour(written, 6);
-  written.MenuChoice = 6;
+  const ColourSettings written = Chosen(8, 3, 6);
   const std::string path = dir.path(kColourIniName);
   WriteColourIni(path, written);
   EXPECT_EQ(dir.Read(kColourIniName),
