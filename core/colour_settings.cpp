@@ -1,15 +1,12 @@
 #include "core/colour_settings.h"
 
-#include <cerrno>
 #include <charconv>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "core/error_text.h"
 #include "core/number_format.h"
+#include "core/replacing_write.h"
 
 namespace zp {
 namespace {
@@ -91,24 +88,6 @@ std::string Line(std::initializer_list<int> values) {
   for (int v : values)
     line += WithSign(v) + " ";
   return line + "\r\n";
-}
-
-std::string DirectoryOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? "" : path.substr(0, slash + 1);
-}
-
-void WriteAll(int fd, const std::string& text, const std::string& path) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0) {
-      if (errno == EINTR)
-        continue;
-      ThrowErrno(path);
-    }
-    done += static_cast<std::size_t>(n);
-  }
 }
 
 }  // namespace
@@ -203,29 +182,10 @@ bool ReadColourIni(const std::string& path, ColourSettings& colours) {
 
 void WriteColourIni(const std::string& path, const ColourSettings& colours) {
   const std::string text = ColourIniText(colours);
-  std::string temp = DirectoryOf(path) + ".zpfarben-XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0)
-    ThrowErrno(path);
-  try {
-    WriteAll(fd, text, path);
-    if (::fchmod(fd, 0644) != 0)
-      ThrowErrno(path);
-  } catch (...) {
-    ::close(fd);
-    ::unlink(temp.c_str());
-    throw;
-  }
-  if (::close(fd) != 0) {
-    const int error = errno;
-    ::unlink(temp.c_str());
-    throw FileError(ErrorText(error, path));
-  }
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temp.c_str());
-    throw FileError(ErrorText(error, path));
-  }
+  WriteFileReplacing(
+      path,
+      {reinterpret_cast<const unsigned char*>(text.data()), text.size()},
+      ".zpfarben-", 0644);
 }
 
 WindowColourTable StartupWindowColours() {

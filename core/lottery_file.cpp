@@ -1,16 +1,14 @@
 #include "core/lottery_file.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "core/draw_store.h"
 #include "core/error_text.h"
 #include "core/lookup_tables.h"
 #include "core/number_format.h"
+#include "core/replacing_write.h"
 #include "core/text_width.h"
 
 namespace zp {
@@ -18,6 +16,8 @@ namespace {
 
 constexpr int kHeaderBytes = 2;
 constexpr int kRecordBytes = 10;
+// The save bar moves per piece written.
+constexpr std::size_t kSaveChunkBytes = 4000;
 constexpr const char* kLoadingText = "Lade Datei ...";
 
 struct FileCloser {
@@ -169,11 +169,6 @@ mode_t NewFileMode(const std::string& path) {
   return 0666 & ~mask;
 }
 
-std::string DirectoryOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? "" : path.substr(0, slash + 1);
-}
-
 std::vector<unsigned char> FileImage(const AppState& state) {
   const int count = DrawCount(state);
   std::vector<unsigned char> bytes(kHeaderBytes + count * kRecordBytes);
@@ -207,52 +202,6 @@ class SaveProgress {
   double divisor_;
   int shown_ = 0;
 };
-
-void WriteAll(int fd, const std::vector<unsigned char>& bytes,
-              const std::string& path, SaveProgress& progress) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const std::size_t chunk = std::min<std::size_t>(bytes.size() - done, 4000);
-    const ssize_t n = ::write(fd, bytes.data() + done, chunk);
-    if (n < 0) {
-      if (errno == EINTR)
-        continue;
-      ThrowErrno(path);
-    }
-    done += static_cast<std::size_t>(n);
-    if (done > kHeaderBytes) {
-      progress.Written(static_cast<int>((done - kHeaderBytes) / kRecordBytes));
-    }
-  }
-}
-
-void WriteReplacing(const std::string& path,
-                    const std::vector<unsigned char>& bytes,
-                    SaveProgress& progress) {
-  std::string temp = DirectoryOf(path) + ".zp6-XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0)
-    ThrowErrno(path);
-  try {
-    WriteAll(fd, bytes, path, progress);
-    if (::fchmod(fd, NewFileMode(path)) != 0 || ::fsync(fd) != 0) {
-      ThrowErrno(path);
-    }
-    if (::close(fd) != 0) {
-      ::unlink(temp.c_str());
-      ThrowErrno(path);
-    }
-  } catch (...) {
-    ::close(fd);
-    ::unlink(temp.c_str());
-    throw;
-  }
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temp.c_str());
-    throw FileError(ErrorText(error, path));
-  }
-}
 
 // Help line and progress label return to idle however the operation ends.
 class IdleOnExit {
@@ -292,7 +241,13 @@ void SaveLotteryFile(AppState& state, const std::string& directory,
   state.FileName = name;
   state.FilePath = directory;
   SaveProgress progress(host, DrawsInRange(state));
-  WriteReplacing(FullFileName(directory, name), FileImage(state), progress);
+  const std::string path = FullFileName(directory, name);
+  WriteFileReplacing(path, FileImage(state), ".zp6-", NewFileMode(path),
+                     kSaveChunkBytes, [&progress](std::size_t done) {
+                       if (done > kHeaderBytes)
+                         progress.Written(static_cast<int>(
+                             (done - kHeaderBytes) / kRecordBytes));
+                     });
 }
 
 void SaveToCurrentFile(AppState& state, EngineHost& host) {
