@@ -27,14 +27,6 @@ int PortOption(const std::string& destination) {
 
 }  // namespace
 
-void PrintFileBox::onKeyPress(finalcut::FKeyEvent* ev) {
-  if (MoveFocusByKey(ev->key()) || TakeSelection(ev->key())) {
-    ev->accept();
-    return;
-  }
-  FLineEdit::onKeyPress(ev);
-}
-
 fDrucken::fDrucken(finalcut::FWidget* parent) : FDialog{parent} {
   setText("Druckausgabe");
   Layout();

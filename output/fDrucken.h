@@ -12,16 +12,6 @@
 
 namespace zp {
 
-// The file-name box of the print dialog: its text is selected on entry (the
-// first character typed replaces it), Up and Page Up go to the first option
-// button, Down and Page Down to "&OK".
-class PrintFileBox final : public SelectingLineEdit {
- public:
-  using SelectingLineEdit::SelectingLineEdit;
-
-  void onKeyPress(finalcut::FKeyEvent* ev) override;
-};
-
 // The print destination dialog "Druckausgabe". It is kept for the whole
 // run, so the chosen port or file name is offered again next time.
 class fDrucken final : public finalcut::FDialog {
@@ -52,7 +42,7 @@ class fDrucken final : public finalcut::FDialog {
       finalcut::FRadioButton{"LPT&2", &rDruck},
       finalcut::FRadioButton{"LPT&3", &rDruck},
       finalcut::FRadioButton{"&Datei:", &rDruck}};
-  PrintFileBox tDatei{&rDruck};
+  SelectingLineEdit tDatei{&rDruck};
   finalcut::FButton bOK{"&OK", this};
   finalcut::FButton bAbbrechen{"&Abbrechen", this};
   bool confirmed_ = false;

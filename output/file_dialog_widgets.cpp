@@ -5,11 +5,9 @@
 #include "ui/key_kinds.h"
 
 namespace zp {
-namespace {
 
 using finalcut::FKey;
 
-// Left/Right to the neighbours when set; true when the key was used.
 bool MoveToNeighbour(finalcut::FWidget* self, finalcut::FKeyEvent* ev,
                      finalcut::FWidget* left, finalcut::FWidget* right) {
   finalcut::FWidget* target = nullptr;
@@ -24,26 +22,10 @@ bool MoveToNeighbour(finalcut::FWidget* self, finalcut::FKeyEvent* ev,
   return true;
 }
 
-}  // namespace
-
 NameBox::NameBox(finalcut::FWidget* parent) : SelectingLineEdit{parent} {}
 
-void NameBox::onKeyPress(finalcut::FKeyEvent* ev) {
-  if (MoveFocusByKey(ev->key()) || TakeSelection(ev->key())) {
-    ev->accept();
-    return;
-  }
-  FLineEdit::onKeyPress(ev);
-}
-
 NeighbourListBox::NeighbourListBox(finalcut::FWidget* parent)
-    : FListBox{parent} {}
-
-void NeighbourListBox::SetNeighbours(finalcut::FWidget* left,
-                                     finalcut::FWidget* right) {
-  left_ = left;
-  right_ = right;
-}
+    : NeighbourKeys{parent} {}
 
 void NeighbourListBox::SetClickHandler(std::function<void()> handler) {
   on_click_ = std::move(handler);
@@ -53,12 +35,6 @@ std::string NeighbourListBox::CurrentText() const {
   if (getCount() == 0)
     return "";
   return getItem(currentItem()).getText().toString();
-}
-
-void NeighbourListBox::onKeyPress(finalcut::FKeyEvent* ev) {
-  if (MoveToNeighbour(this, ev, left_, right_))
-    return;
-  FListBox::onKeyPress(ev);
 }
 
 void NeighbourListBox::onMouseUp(finalcut::FMouseEvent* ev) {
@@ -72,21 +48,9 @@ void NeighbourListBox::onMouseUp(finalcut::FMouseEvent* ev) {
   }
 }
 
-DriveBox::DriveBox(finalcut::FWidget* parent) : FComboBox{parent} {
+DriveBox::DriveBox(finalcut::FWidget* parent) : NeighbourKeys{parent} {
   setShadow(false);
   unsetEditable();
-}
-
-void DriveBox::SetNeighbours(finalcut::FWidget* left,
-                             finalcut::FWidget* right) {
-  left_ = left;
-  right_ = right;
-}
-
-void DriveBox::onKeyPress(finalcut::FKeyEvent* ev) {
-  if (MoveToNeighbour(this, ev, left_, right_))
-    return;
-  FComboBox::onKeyPress(ev);
 }
 
 }  // namespace zp

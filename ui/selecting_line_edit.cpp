@@ -38,6 +38,14 @@ void SelectingLineEdit::onFocusIn(finalcut::FFocusEvent* ev) {
   ShowSelection();
 }
 
+void SelectingLineEdit::onKeyPress(finalcut::FKeyEvent* ev) {
+  if (MoveFocusByKey(ev->key()) || TakeSelection(ev->key())) {
+    ev->accept();
+    return;
+  }
+  FLineEdit::onKeyPress(ev);
+}
+
 bool SelectingLineEdit::MoveFocusByKey(FKey key) {
   finalcut::FWidget* target = nullptr;
   if (key == FKey::Up || (page_keys_move_ && key == FKey::Page_up))

@@ -24,6 +24,8 @@ class SelectingLineEdit : public finalcut::FLineEdit {
   void FocusSelected();
 
   void onFocusIn(finalcut::FFocusEvent* ev) override;
+  // Focus moves and the selection first, then the line edit's own keys.
+  void onKeyPress(finalcut::FKeyEvent* ev) override;
 
  protected:
   // True when the key moved the focus away.
