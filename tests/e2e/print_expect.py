@@ -7,6 +7,7 @@ import re
 import time
 
 from driver import Zpdos
+from steps import with_file
 
 IDENTIFICATION = "ZAHLENPILOT Version 6.0 - Statistik für Lotto 6 aus 49"
 MARGIN = " " * 10
@@ -25,11 +26,8 @@ def start(binary, root, name, files=None):
 
 
 def load(z):
-    """Answers the start-up's open dialog with LOTTO.ZP6."""
-    z.wait_for("Datei öffnen", timeout=12)
-    z.type("LOTTO.ZP6")
-    z.keys("Enter")
-    z.wait_for("Aktive Datei: LOTTO.ZP6", row=2)
+    """Presses past the about box and opens LOTTO.ZP6 at start-up."""
+    return with_file(z, "LOTTO.ZP6")
 
 
 def cell(n):

@@ -12,6 +12,7 @@ import shutil
 import time
 
 from driver import ESCAPE_SILENCE_S, Zpdos, args, run_cases
+from steps import past_about_box
 
 BINARY, ROOT = args()
 
@@ -35,9 +36,12 @@ def start(files=FILES):
     return Zpdos(BINARY, files=files, name="file-dialog")
 
 
-def opened(z):
-    """Waits for the start-up's open dialog."""
-    z.wait_for("Datei öffnen", timeout=12, row=4)
+def opened(z, at_start=True):
+    """Waits for the open dialog; at start-up first presses past the about
+    box."""
+    if at_start:
+        past_about_box(z)
+    z.wait_for("Datei öffnen", row=4)
     z.wait_for("Dateiname:", row=NAME_ROW)
     return z
 
@@ -210,7 +214,7 @@ def cancel_and_accept():
         press(z, "M-d")
         z.wait_for("Datei ö")
         z.keys("f")
-        opened(z)
+        opened(z, at_start=False)
         press(z, "M-d", "Down")  # into the file list, onto lotto.zp6
         z.wait_until(lambda s: name_box(z) == "lotto.zp6", what="name copy")
         z.keys("Enter")
