@@ -1,5 +1,5 @@
 """Steps shared by the scenarios of the Datei commands and the hand-over;
-the screen places are those of steps.py."""
+the screen places and start-up steps are those of steps.py."""
 
 import atexit
 import os
@@ -8,9 +8,6 @@ import shutil
 import tempfile
 
 from driver import Zpdos
-from steps import (HELP_ROW, TITLE_ROW, choose_file, help_line,  # noqa: F401
-                   lottery_file, marked, number_box, number_cell,
-                   past_about_box, record, title, with_empty_store, with_file)
 
 DATEI_KEYS = {"new": "n", "open": "f", "save": "s", "save_as": "u",
               "delete": "l", "kombimeister": "k", "exit": "b"}

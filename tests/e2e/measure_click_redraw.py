@@ -8,19 +8,17 @@ and the new hit counts (the evaluation has run and everything is redrawn).
 The figure includes tmux's own latency and the polling step (~2 ms).
 """
 
-import os
 import statistics
 import sys
 import time
 
-from driver import Zpdos
+from driver import Zpdos, args
+from steps import (expected_counts, lotto_path, marked, number_cell,
+                   read_draws, shown_counts, with_file)
 
-sys.argv, extra = sys.argv[:3], sys.argv[3:]
-from test_shell import (LOTTO, marked, number_cell, read_draws,  # noqa: E402
-                        shown_counts, expected_counts, with_file)
-
-BINARY, ROOT = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-CLICKS = int(extra[0]) if extra else 30
+BINARY, ROOT = args()
+LOTTO = lotto_path(ROOT)
+CLICKS = int(sys.argv[3]) if len(sys.argv) > 3 else 30
 
 
 def timed_click(z, n, row):

@@ -7,20 +7,21 @@ import re
 import time
 
 from driver import Zpdos
-from steps import with_file
+from steps import (HELP_ROW, PROGRESS_ROW, TITLE_ROW, lotto_path, number_cell,
+                   shown_counts, with_file)
 
 IDENTIFICATION = "ZAHLENPILOT Version 6.0 - Statistik für Lotto 6 aus 49"
 MARGIN = " " * 10
 SIX = (3, 11, 19, 25, 38, 45)
 
-# Screen labels of the hit panel, by class code.
+# Labels of the hit counts in a printout, by class code.
 LABELS = {0: "Null :", 1: "Ein  :", 2: "Zwei :", 3: "Drei :", 4: "Vier :",
           5: "Fünf :", 6: "Sechs:", 7: "5+ Zu:", 8: "3+ Zu:"}
 PRESENTATION = (0, 1, 2, 3, 8, 4, 5, 7, 6)
 
 
 def start(binary, root, name, files=None):
-    all_files = {"LOTTO.ZP6": os.path.join(root, "data", "LOTTO.ZP6")}
+    all_files = {"LOTTO.ZP6": lotto_path(root)}
     all_files.update(files or {})
     return Zpdos(binary, files=all_files, name=name)
 
@@ -30,39 +31,32 @@ def load(z):
     return with_file(z, "LOTTO.ZP6")
 
 
-def cell(n):
-    """Terminal column and row of number n in the number field."""
-    return 5 + 4 * ((n - 1) % 7), 4 + 3 * ((n - 1) // 7)
-
-
 def mark(z, numbers):
     for n in numbers:
-        z.click(*cell(n))
-    z.wait_for(" %d Zahlen" % len(numbers), row=25)
+        z.click(*number_cell(n))
+    z.wait_for(" %d Zahlen" % len(numbers), row=HELP_ROW)
 
 
 def hit_counts(z):
     """The nine counts of the hit panel, by class code."""
-    text = " ".join(z.screen()[3:6])
-    counts = {}
-    for code, label in LABELS.items():
-        m = re.search(re.escape(label) + r"\s*(\d+)", text)
-        assert m, "no count for %r in %r" % (label, text)
-        counts[code] = int(m.group(1))
-    return counts
+    shown = shown_counts(z.screen())
+    assert sorted(shown) == sorted(LABELS) and \
+        all(v.isdigit() for v in shown.values()), "hit counts %r" % shown
+    return {code: int(value) for code, value in shown.items()}
 
 
 def range_text(z):
     """The evaluation range of the title line as " 1/55 - 27/26"."""
-    m = re.search(r"\((\d\d)/\d\d(\d\d)-(\d\d)/\d\d(\d\d)\)", z.row(2))
-    assert m, z.row(2)
+    m = re.search(r"\((\d\d)/\d\d(\d\d)-(\d\d)/\d\d(\d\d)\)",
+                  z.row(TITLE_ROW))
+    assert m, z.row(TITLE_ROW)
     sw, sy, ew, ey = m.groups()
     return "%2d/%s - %2d/%s" % (int(sw), sy, int(ew), ey)
 
 
 def clipboard_size(z):
-    m = re.search(r"Zwischenspeicher = (\d+) Byte", z.row(24))
-    assert m, z.row(24)
+    m = re.search(r"Zwischenspeicher = (\d+) Byte", z.row(PROGRESS_ROW))
+    assert m, z.row(PROGRESS_ROW)
     return int(m.group(1))
 
 
@@ -94,7 +88,7 @@ def wait_print_dialog(z, *expected):
 
 
 def wait_help(z, text):
-    return z.wait_for(text, row=25)
+    return z.wait_for(text, row=HELP_ROW)
 
 
 # -- the print layout ------------------------------------------------------

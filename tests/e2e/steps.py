@@ -2,13 +2,17 @@
 
 Screen places (1-based terminal cells): menu bar row 1, title line row 2,
 number n as a 4x3 box with its top-left corner at column 4 + 4 * ((n-1) % 7),
-row 3 + 3 * ((n-1) // 7); progress line row 24, help line row 25 from
-column 3.
+row 3 + 3 * ((n-1) // 7); the hit-count frame rows 3-7 from column 34; the
+lower panel's picture rows 10-19 from column 35; progress line row 24, help
+line row 25 from column 3.
 """
 
+import os
+import re
 import struct
 
 TITLE_ROW, PROGRESS_ROW, HELP_ROW = 2, 24, 25
+PICTURE_ROW, PICTURE_COL = 10, 35
 
 
 # -- lottery files -----------------------------------------------------------
@@ -30,6 +34,55 @@ def record(week, year, numbers, zusatzzahl=50):
 def lottery_file(n, draws):
     """Bytes of a lottery file; draws are (week, year, numbers[, zz])."""
     return struct.pack("<h", n) + b"".join(record(*d) for d in draws)
+
+
+def lotto_path(root):
+    """The sample file of the repository."""
+    return os.path.join(root, "data", "LOTTO.ZP6")
+
+
+def read_draws(path):
+    """Draws of a lottery file as (week, year code, numbers, Zusatzzahl)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    draws = []
+    for offset in range(2, len(data) - 9, 10):
+        w0, w1, w2, w3, w4 = struct.unpack_from("<5H", data, offset)
+        words = (w1, w2, w3, w4 & 0xFF)
+        numbers = set()
+        for n in range(1, 50):
+            k = (n - 1) % 14
+            bit = k if k < 7 else k + 1
+            if words[(n - 1) // 14] >> bit & 1:
+                numbers.add(n)
+        draws.append((w0 & 0xFF, w0 >> 8, numbers, w4 >> 8))
+    return draws
+
+
+# -- hit classes -------------------------------------------------------------
+
+def hit_class(draw, row):
+    """Class code of a draw against a row: hits, 7 for 5+Zz, 8 for 3+Zz."""
+    _, _, numbers, zusatz = draw
+    hits = len(numbers & row)
+    if zusatz in row and hits in (3, 5):
+        return 8 if hits == 3 else 7
+    return hits
+
+
+def draws_of_class(draws, row, code):
+    """The draws of a class in file order; code 9 is every class 1..8."""
+    if code == 9:
+        return [d for d in draws if hit_class(d, row) >= 1]
+    return [d for d in draws if hit_class(d, row) == code]
+
+
+def expected_counts(draws, row):
+    """{class code: count as the hit-count frame shows it}."""
+    counts = dict.fromkeys(range(9), 0)
+    for draw in draws:
+        counts[hit_class(draw, row)] += 1
+    return {code: "%d" % c for code, c in counts.items()}
 
 
 # -- start-up ----------------------------------------------------------------
@@ -89,3 +142,39 @@ def marked(screen, n):
 
 def marked_numbers(screen):
     return [n for n in range(1, 50) if marked(screen, n)]
+
+
+def mark(z, n):
+    """Types n and waits until its box shows the new state."""
+    before = marked(z.screen(), n)
+    z.type("%02d" % n)
+    z.wait_until(lambda s: marked(s, n) != before, what="toggle of %d" % n)
+
+
+# -- the hit counts ----------------------------------------------------------
+
+# Class code of each caption in the hit-count frame.
+COUNT_CODES = {"Null": 0, "Ein": 1, "Zwei": 2, "Drei": 3, "3+ Zu": 8,
+               "Vier": 4, "Fünf": 5, "5+ Zu": 7, "Sechs": 6}
+
+
+def shown_counts(screen):
+    """{class code: shown text} from the hit-count frame."""
+    text = " ".join(l[33:77] for l in screen[3:6])
+    found = re.findall(r"(Null|Ein|Zwei|Drei|3\+ Zu|Vier|Fünf|5\+ Zu|Sechs)"
+                       r"\s*:\s+(\S+)", text)
+    return {COUNT_CODES[label]: value for label, value in found}
+
+
+# -- menus -------------------------------------------------------------------
+
+def menu_rows(screen, caption):
+    """The text inside the menu column's borders on the caption's row."""
+    for line in screen:
+        at = line.find(caption)
+        left = line.rfind("│", 0, at) if at > 0 else -1
+        if left < 0 or line[left + 1:at].strip(" √"):
+            continue
+        right = line.find("│", at)
+        return line[left + 1:right]
+    return None

@@ -10,10 +10,14 @@ import os
 import shutil
 import tempfile
 
-from driver import Zpdos, expect_equal, run_cases
+from driver import Zpdos, args, expect_equal, run_cases
 from screen_colours import BG, FG, cell, colour_rows, text_colours
-from test_hit_analysis import PICTURE_COL, PICTURE_ROW, draws_of_class
-from test_shell import BINARY, LOTTO, mark, past_about_box, with_file
+from steps import (PICTURE_COL, PICTURE_ROW, draws_of_class, lotto_path,
+                   mark, number_cell, past_about_box, read_draws, with_file)
+
+BINARY, ROOT = args()
+LOTTO = lotto_path(ROOT)
+DRAWS = read_draws(LOTTO)
 
 INI = "ZPFARBEN.INI"
 DIALOG = "Farbeinstellung"
@@ -25,13 +29,13 @@ def colours(z):
 
 
 def number_colours(z, n):
-    col, row = 5 + 4 * ((n - 1) % 7), 4 + 3 * ((n - 1) // 7)
+    col, row = number_cell(n)
     return text_colours(colours(z), col, row, 2)
 
 
 def first_hit_line_colours(z, marked):
     """{number: colours} of the numbers in the first line of the hit list."""
-    draw = draws_of_class(marked, 9)[0]
+    draw = draws_of_class(DRAWS, marked, 9)[0]
     rows = colours(z)
     return {n: text_colours(rows, PICTURE_COL + 8 + 3 * i, PICTURE_ROW, 2)
             for i, n in enumerate(sorted(draw[2]))}

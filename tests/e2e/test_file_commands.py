@@ -6,9 +6,9 @@ import time
 import shutil
 
 from driver import args, expect_equal, run_cases
-from file_steps import (HELP_ROW, TITLE_ROW, choose_file, datei_menu,
-                        help_line, lottery_file, marked, number_cell,
-                        past_about_box, read, start, weekly_draws, with_file)
+from file_steps import datei_menu, read, start, weekly_draws
+from steps import (HELP_ROW, TITLE_ROW, choose_file, help_line, lottery_file,
+                   marked, number_cell, past_about_box, with_file)
 
 BINARY, ROOT = args()
 

@@ -8,34 +8,27 @@ scroll bar in row 19); the button captions in row 22.
 
 import re
 
-from driver import expect_equal, run_cases
+from driver import Zpdos, args, expect_equal, run_cases
 from screen_colours import BG, FG, colour_rows, text_colours
-from test_shell import (HELP_ROW, LOTTO, help_line, mark, marked_numbers,
-                        menu_rows, read_draws, shown_counts, start, with_file)
+from steps import (HELP_ROW, PICTURE_COL, PICTURE_ROW, draws_of_class,
+                   help_line, hit_class, lotto_path, mark, marked_numbers,
+                   menu_rows, read_draws, shown_counts, with_file)
 
-FRAME_ROW, PICTURE_ROW, PICTURE_COL, BUTTON_ROW = 9, 10, 35, 22
+BINARY, ROOT = args()
+LOTTO = lotto_path(ROOT)
+
+FRAME_ROW, BUTTON_ROW = 9, 22
 ROW = {3, 11, 19, 25, 38, 45}
 RULER = "└┬───┬────┬────┬────┬────┬────┬────┬────┬────┬────┬───"
 AXIS = " 1        10        20        30        40        50  "
 DRAWS = read_draws(LOTTO)
 
 
+def start(files=None):
+    return Zpdos(BINARY, files=files or {}, name="hit-analysis")
+
+
 # -- what the panels should show --------------------------------------------
-
-def hit_class(draw, row):
-    _, _, numbers, zusatz = draw
-    hits = len(numbers & row)
-    if zusatz in row and hits in (3, 5):
-        return 8 if hits == 3 else 7
-    return hits
-
-
-def draws_of_class(row, code):
-    """The draws of a class in file order; code 9 is every class 1..8."""
-    if code == 9:
-        return [d for d in DRAWS if hit_class(d, row) >= 1]
-    return [d for d in DRAWS if hit_class(d, row) == code]
-
 
 def hit_line(draw, row):
     week, year_code, numbers, zusatz = draw
@@ -110,7 +103,7 @@ def kombi_nr_in_status_line_and_information_panel():
 def hit_list_of_all_and_of_one_class():
     with start({"LOTTO.ZP6": LOTTO}) as z:
         marked_row(z, ROW)
-        everything = draws_of_class(ROW, 9)
+        everything = draws_of_class(DRAWS, ROW, 9)
         screen = wait_page(z, everything, 0, ROW, "all hits")
         expect_equal(frame_caption(screen), "Reihen mit Treffer", "caption")
         check_marked_colours(z, everything[0])
@@ -124,7 +117,7 @@ def hit_list_of_all_and_of_one_class():
             wait_page(z, everything, first, ROW, key)
 
         # A click on a count label chooses its class, as the Zeigen menu does.
-        threes = draws_of_class(ROW, 3)
+        threes = draws_of_class(DRAWS, ROW, 3)
         expect_equal(shown_counts(z.screen())[3], str(len(threes)), "count")
         col = z.row(4).index("Drei :") + 1
         z.click(col, 4)
@@ -141,7 +134,7 @@ def hit_list_of_all_and_of_one_class():
         # Fewer than ten draws: the bar's maximum is 0 and the keys do
         # nothing.
         z.keys("v")
-        fours = draws_of_class(ROW, 4)
+        fours = draws_of_class(DRAWS, ROW, 4)
         assert len(fours) < 10, len(fours)
         screen = wait_page(z, fours, 0, ROW, "four hits")
         expect_equal(frame_caption(screen), "Reihen mit vier Treffer", "caption")
@@ -175,7 +168,7 @@ def check_marked_colours(z, draw):
 
 def week_counts(row):
     counts = [0] * 101
-    for d in draws_of_class(row, 9):
+    for d in draws_of_class(DRAWS, row, 9):
         counts[d[0]] += 1
     return counts
 
@@ -188,7 +181,7 @@ def week_graph_shown_scrolled_and_read():
     counts = week_counts(ROW)
     with start({"LOTTO.ZP6": LOTTO}) as z:
         marked_row(z, ROW)
-        wait_page(z, draws_of_class(ROW, 9), 0, ROW, "hit list")
+        wait_page(z, draws_of_class(DRAWS, ROW, 9), 0, ROW, "hit list")
         z.type("g")
         screen = z.wait_until(lambda s: graph_rows(s)[7] == RULER[:42] and
                               "Reihen" in s[BUTTON_ROW - 1],
@@ -229,7 +222,7 @@ def week_graph_shown_scrolled_and_read():
                          AXIS[offset:offset + 42].rstrip(),
                          what="offset %d" % offset)
         z.type("r")
-        wait_page(z, draws_of_class(ROW, 9), 0, ROW, "hit list back")
+        wait_page(z, draws_of_class(DRAWS, ROW, 9), 0, ROW, "hit list back")
 
 
 def kombi_nr_query():
@@ -295,7 +288,7 @@ def automatic_evaluation_off_and_f9():
     five = ROW - {45}
     with start({"LOTTO.ZP6": LOTTO}) as z:
         marked_row(z, ROW)
-        wait_page(z, draws_of_class(ROW, 9), 0, ROW, "evaluated")
+        wait_page(z, draws_of_class(DRAWS, ROW, 9), 0, ROW, "evaluated")
         toggle_automatic(z, False)
         mark(z, 45)
         z.wait_until(lambda s: set(shown_counts(s).values()) == {"...."},
@@ -313,14 +306,16 @@ def automatic_evaluation_off_and_f9():
                      and panel_lines(s) == [""] * 10,
                      what="caption and empty list before F9")
         z.keys("F9")
-        wait_page(z, draws_of_class(five, 3), 0, five, "F9")
+        wait_page(z, draws_of_class(DRAWS, five, 3), 0, five, "F9")
         # Checked again, it evaluates at once and F9 is off.
         mark(z, 45)
         z.wait_until(lambda s: panel_lines(s) == [""] * 10, what="emptied")
         toggle_automatic(z, True)
-        wait_page(z, draws_of_class(ROW, 3), 0, ROW, "evaluated when checked")
+        wait_page(z, draws_of_class(DRAWS, ROW, 3), 0, ROW,
+                  "evaluated when checked")
         mark(z, 45)
-        wait_page(z, draws_of_class(five, 3), 0, five, "automatic again")
+        wait_page(z, draws_of_class(DRAWS, five, 3), 0, five,
+                  "automatic again")
 
 
 def toggle_automatic(z, f9_enabled_before):

@@ -4,9 +4,9 @@ ZPWERK, and the start of KOMBIMEISTER in place of ZPDOS."""
 import os
 
 from driver import args, expect_equal, run_cases
-from file_steps import (datei_menu, exit_status, lottery_file, read, start,
-                        status_wrapper, stub_program, weekly_draws,
-                        with_empty_store, with_file)
+from file_steps import (datei_menu, exit_status, read, start, status_wrapper,
+                        stub_program, weekly_draws)
+from steps import lottery_file, with_empty_store, with_file
 
 BINARY, ROOT = args()
 PROGRAM = status_wrapper(BINARY)

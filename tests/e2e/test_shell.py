@@ -4,76 +4,28 @@ Screen places as in steps.py; the hit-count frame takes rows 3-7 from
 column 34.
 """
 
-import os
 import re
-import struct
 from math import comb
 
 from driver import Zpdos, args, expect_equal, run_cases
-from steps import (HELP_ROW, PROGRESS_ROW, TITLE_ROW, help_line,  # noqa: F401
-                   marked, marked_numbers, number_box, number_cell,
-                   past_about_box, with_empty_store, with_file)
+from steps import (HELP_ROW, PROGRESS_ROW, TITLE_ROW, expected_counts,
+                   help_line, lotto_path, mark, marked, marked_numbers,
+                   menu_rows, number_cell, read_draws, shown_counts,
+                   with_empty_store, with_file)
 
 BINARY, ROOT = args()
-LOTTO = os.path.join(ROOT, "data", "LOTTO.ZP6")
+LOTTO = lotto_path(ROOT)
 
 NO_DRAWS = "Ohne Datensatz nicht möglich!"
 # Row of a caption inside the hit-count frame (0 = its first inner row).
 LABEL_ROWS = {"Drei :": 0, "5+ Zu:": 1}
-LABELS = {"Null": 0, "Ein": 1, "Zwei": 2, "Drei": 3, "3+ Zu": 8, "Vier": 4,
-          "Fünf": 5, "5+ Zu": 7, "Sechs": 6}
 
 
 def start(files=None):
     return Zpdos(BINARY, files=files or {}, name="shell")
 
 
-# -- the number field --------------------------------------------------------
-
-def mark(z, n):
-    """Types n and waits until its box shows the new state."""
-    before = marked(z.screen(), n)
-    z.type("%02d" % n)
-    z.wait_until(lambda s: marked(s, n) != before, what="toggle of %d" % n)
-
-
-# -- the hit counts ----------------------------------------------------------
-
-def shown_counts(screen):
-    """{class code: shown text} from the hit-count frame."""
-    text = " ".join(l[33:77] for l in screen[3:6])
-    found = re.findall(r"(Null|Ein|Zwei|Drei|3\+ Zu|Vier|Fünf|5\+ Zu|Sechs)"
-                       r"\s*:\s+(\S+)", text)
-    return {LABELS[label]: value for label, value in found}
-
-
-def read_draws(path):
-    """Draws of a lottery file as (week, year code, numbers, Zusatzzahl)."""
-    with open(path, "rb") as f:
-        data = f.read()
-    draws = []
-    for offset in range(2, len(data) - 9, 10):
-        w0, w1, w2, w3, w4 = struct.unpack_from("<5H", data, offset)
-        words = (w1, w2, w3, w4 & 0xFF)
-        numbers = set()
-        for n in range(1, 50):
-            k = (n - 1) % 14
-            bit = k if k < 7 else k + 1
-            if words[(n - 1) // 14] >> bit & 1:
-                numbers.add(n)
-        draws.append((w0 & 0xFF, w0 >> 8, numbers, w4 >> 8))
-    return draws
-
-
-def expected_counts(draws, row):
-    counts = dict.fromkeys(range(9), 0)
-    for _, _, numbers, zusatz in draws:
-        hits = len(numbers & row)
-        if zusatz in row and hits in (3, 5):
-            hits = 8 if hits == 3 else 7
-        counts[hits] += 1
-    return {code: "%d" % c for code, c in counts.items()}
-
+# -- KombiNr -----------------------------------------------------------------
 
 def kombi_nr(row, n=49):
     """1-based lexicographic position of an ascending six-number row."""
@@ -171,18 +123,6 @@ MENUS = [
     ("M-h", [("Hilfe Index", None, False), ("Hilfe Inhalt", "F1", False),
              ("Info", None, False)]),
 ]
-
-
-def menu_rows(screen, caption):
-    """The text inside the menu column's borders on the caption's row."""
-    for line in screen:
-        at = line.find(caption)
-        left = line.rfind("│", 0, at) if at > 0 else -1
-        if left < 0 or line[left + 1:at].strip(" √"):
-            continue
-        right = line.find("│", at)
-        return line[left + 1:right]
-    return None
 
 
 def colours_of(z, text):
