@@ -65,6 +65,9 @@ struct AppState {
   std::string PrintDestination = "LPT1";
 };
 
+// Every week of every year counts: the range flags before a range is set.
+void ResetRangeFlags(AppState& state);
+
 }  // namespace zp
 
 #endif  // ZP_CORE_APP_STATE_H_

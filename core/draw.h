@@ -63,6 +63,11 @@ constexpr WeekYear SplitRangePosition(int position) {
   return r;
 }
 
+constexpr bool IsValidDate(int week, int year_code) {
+  return week >= 1 && week <= kWeeksPerYear && year_code >= kLowestYearCode &&
+         year_code <= kHighestYearCode;
+}
+
 // Two-digit years typed by the user: 00..49 are 2000..2049.
 constexpr int YearCodeFromTwoDigits(int year) {
   return year < 50 ? year + 100 : year;

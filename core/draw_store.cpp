@@ -11,11 +11,6 @@ namespace {
 
 constexpr int kLastDrawWord = (kMaxDraws - 1) * kWordsPerDraw;
 
-bool IsValidDate(int week, int year_code) {
-  return week >= 1 && week <= kWeeksPerYear && year_code >= kLowestYearCode &&
-         year_code <= kHighestYearCode;
-}
-
 // The range table is indexed by the two-digit year; each stands for one
 // YearCode (50..99 -> 1950..1999, 00..49 -> 2000..2049).
 int TwoDigitYear(int year_code) {
@@ -41,15 +36,22 @@ bool FlagFor(int y, int w, const AppState& s) {
 void BuildLookupTables(AppState& state) {
   (void)Tables();
   ClearDrawStore(state);
-  for (auto& row : state.RangeFlagTable) {
-    row.fill(true);
-    row[0] = false;
-  }
+  ResetRangeFlags(state);
   state.Colours = ColourSettings{};
 }
 
 void ClearDrawStore(AppState& state) {
   std::fill(state.DrawStore.begin(), state.DrawStore.end(), 0);
+}
+
+void ResetToEmptyStore(AppState& state, int number_range,
+                       int start_position) {
+  ClearDrawStore(state);
+  state.NumberRangeMax = number_range;
+  ApplyNumberRange(state);
+  SetEvaluationRange(state, start_position, start_position);
+  state.LastDrawIndex = -1;
+  state.StoreIsNew = true;
 }
 
 int DrawStoreEnd(const AppState& state) {
@@ -73,7 +75,7 @@ std::array<std::uint16_t, 5> EncodeDraw(int week, int year_code,
 
 bool StoreDraw(AppState& state, int week, int year, const Row& numbers,
                int zusatzzahl, int word_index) {
-  const int year_code = year < 50 ? year + 100 : year;
+  const int year_code = YearCodeFromTwoDigits(year);
   if (word_index < 0 || word_index > kLastDrawWord ||
       word_index % kWordsPerDraw != 0 || !IsValidDate(week, year_code)) {
     return false;

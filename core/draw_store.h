@@ -17,6 +17,9 @@ inline constexpr std::string_view kStoreFullMessage =
 void BuildLookupTables(AppState& state);
 
 void ClearDrawStore(AppState& state);
+// An empty store for the number range N whose evaluation range starts and
+// ends at start_position; the first draw added opens the range.
+void ResetToEmptyStore(AppState& state, int number_range, int start_position);
 // Word index of the end record; 0 when the store is empty.
 int DrawStoreEnd(const AppState& state);
 int DrawCount(const AppState& state);

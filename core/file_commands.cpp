@@ -11,12 +11,7 @@ namespace zp {
 
 void CreateNewFile(AppState& state, int number_range, int start_position) {
   state.FileName = kDefaultFileName;
-  state.NumberRangeMax = number_range;
-  ApplyNumberRange(state);
-  state.StoreIsNew = true;
-  ClearDrawStore(state);
-  state.LastDrawIndex = -1;
-  SetEvaluationRange(state, start_position, start_position);
+  ResetToEmptyStore(state, number_range, start_position);
 }
 
 std::string NumberRangeCaption(int number_range) {

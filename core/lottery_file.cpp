@@ -52,10 +52,8 @@ NumberMask NumbersUpTo(int number_range_max) {
 // mask bits, and a Zusatzzahl byte of 1..50.
 bool IsValidRecord(const std::uint16_t* w, const NumberMask& allowed) {
   const int week = w[0] & 0xFF, year_code = w[0] >> 8;
-  if (week < 1 || week > kWeeksPerYear || year_code < kLowestYearCode ||
-      year_code > kHighestYearCode) {
+  if (!IsValidDate(week, year_code))
     return false;
-  }
   for (int i = 1; i <= 3; ++i) {
     if (w[i] & 0x8080)
       return false;
@@ -70,15 +68,6 @@ bool IsValidRecord(const std::uint16_t* w, const NumberMask& allowed) {
     return false;
   return ((w[1] & ~allowed[0]) | (w[2] & ~allowed[1]) | (w[3] & ~allowed[2]) |
           (low4 & ~allowed[3])) == 0;
-}
-
-void ResetToFailedLoad(AppState& state) {
-  ClearDrawStore(state);
-  state.NumberRangeMax = kHighestNumber;
-  SetEvaluationRange(state, kFirstRangePosition, kFirstRangePosition);
-  ApplyNumberRange(state);
-  state.LastDrawIndex = -1;
-  state.StoreIsNew = true;  // the store is empty: a first draw opens the range
 }
 
 class YearProgress {
@@ -230,7 +219,7 @@ void LoadLotteryFile(AppState& state, const std::string& directory,
   try {
     LoadInto(state, FullFileName(directory, name), name, host);
   } catch (const FileError&) {
-    ResetToFailedLoad(state);
+    ResetToEmptyStore(state, kHighestNumber, kFirstRangePosition);
     throw;
   }
 }

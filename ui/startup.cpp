@@ -3,10 +3,11 @@
 #include <final/final.h>
 
 #include "core/draw_store.h"
-#include "core/lottery_file.h"
+#include "core/file_commands.h"
 #include "ui/fInfo.h"
 #include "ui/fStZahlen.h"
 #include "ui/message_box.h"
+#include "ui/window_colours.h"
 
 namespace zp {
 namespace {
@@ -14,16 +15,6 @@ namespace {
 std::function<void()>& ColourLoader() {
   static std::function<void()> loader;
   return loader;
-}
-
-// Access-key letters yellow, active title bar magenta, inactive title bar
-// light grey on dark grey.
-void ApplyDefaultWindowColours() {
-  auto& theme = finalcut::FWidget::getColorTheme();
-  theme->menu_hotkey_fg = finalcut::FColor::Yellow;
-  theme->titlebar_active_bg = finalcut::FColor::Magenta;
-  theme->titlebar_inactive_bg = finalcut::FColor::DarkGray;
-  theme->titlebar_inactive_fg = finalcut::FColor::LightGray;
 }
 
 }  // namespace
@@ -38,22 +29,14 @@ StartupColourRegistration::StartupColourRegistration(
 }
 
 void InitialiseAtStartup(AppState& state, fStZahlen& number_window) {
-  ApplyDefaultWindowColours();
+  ApplyThemeColours(WindowColours());
   state.FileModified = false;
   BuildLookupTables(state);
   state.HelpTopic = "Inhalt";
   number_window.ApplyColours();
   if (ColourLoader())
     ColourLoader()();
-  state.FileName = kDefaultFileName;
-  state.NumberRangeMax = kHighestNumber;
-  state.MarkedCount = 0;
-  ApplyNumberRange(state);
-  number_window.RefreshNumberField();
-  SetEvaluationRange(state, kFirstRangePosition, kFirstRangePosition);
-  state.StoreIsNew = true;
-  ClearDrawStore(state);
-  ApplyEvaluationRange(state);
+  CreateNewFile(state, kHighestNumber, kFirstRangePosition);
   number_window.EvaluateMarkedRow();
 }
 
