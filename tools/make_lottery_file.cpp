@@ -68,7 +68,6 @@ int main(int argc, char** argv) {
   }
   zp::AppState state;
   zp::BuildLookupTables(state);
-  state.NumberRangeMax = 49;
   std::string line;
   std::getline(csv, line);  // heading
   int word_index = 0;
@@ -88,7 +87,7 @@ int main(int argc, char** argv) {
       continue;
     std::sort(draw.numbers.begin(), draw.numbers.end());
     if (!zp::StoreDraw(state, draw.iso_week, draw.iso_year - 1900, draw.numbers,
-                       50, word_index)) {
+                       zp::kNoZusatzzahl, word_index)) {
       std::cerr << zp::kStoreFullMessage << "\n";
       return 1;
     }
