@@ -8,6 +8,7 @@ import shutil
 import tempfile
 
 from driver import Zpdos
+from steps import wait_file
 
 DATEI_KEYS = {"new": "n", "open": "f", "save": "s", "save_as": "u",
               "delete": "l", "kombimeister": "k", "exit": "b"}
@@ -68,11 +69,7 @@ _WRAPPERS = None
 
 def exit_status(z):
     """The exit status noted by status_wrapper, once the program ended."""
-    name = z.path("exit-status.txt")
-    z.wait_until(lambda _: os.path.exists(name) and os.path.getsize(name),
-                 what="the exit status")
-    with open(name) as f:
-        return int(f.read())
+    return int(wait_file(z, "exit-status.txt", len, what="the exit status"))
 
 
 def read(z, name):

@@ -152,22 +152,5 @@ def clipboard_block(file_name, rng, numbers, counts):
             "-" * 58]
 
 
-def wait_file(z, name, predicate, timeout=5.0, what="file"):
-    """Polls the content of a file in the working dir; returns it."""
-    deadline = time.monotonic() + timeout
-    data = None
-    while time.monotonic() < deadline:
-        try:
-            with open(z.path(name), "rb") as f:
-                data = f.read()
-        except OSError:
-            data = None
-        if data is not None and predicate(data):
-            return data
-        time.sleep(0.03)
-    raise AssertionError("%s %s: %r\nfiles: %r\n%s"
-                         % (what, name, data, os.listdir(z.workdir), z.dump()))
-
-
 def prn_files(z):
     return sorted(n for n in os.listdir(z.workdir) if n.upper().endswith(".PRN"))

@@ -114,6 +114,32 @@ def with_file(z, name):
     return z
 
 
+# -- files -------------------------------------------------------------------
+
+def wait_file(z, name, predicate, timeout=5.0, what=None):
+    """Waits until the content of a file in the working dir meets predicate;
+    returns that content."""
+    met, last = [], [None]
+
+    def ready(_):
+        try:
+            with open(z.path(name), "rb") as f:
+                last[0] = f.read()
+        except OSError:
+            last[0] = None
+            return False
+        if predicate(last[0]):
+            met.append(last[0])
+        return bool(met)
+
+    try:
+        z.wait_until(ready, timeout, what or "content of " + name)
+    except AssertionError as e:
+        raise AssertionError("%s\n%s: %r\nfiles: %r" % (
+            e, name, last[0], sorted(os.listdir(z.workdir)))) from None
+    return met[0]
+
+
 # -- status lines ------------------------------------------------------------
 
 def title(z):

@@ -10,6 +10,7 @@ import os
 
 from driver import args, expect_equal, run_cases
 import print_expect as pe
+from steps import wait_file
 
 BINARY, ROOT = args()
 
@@ -121,8 +122,7 @@ def drucken_prints_raw_lines():
         z.wait_gone("Druckausgabe")
         expected = ("".join(pe.MARGIN + l + "\r\n" for l in lines) +
                     "\f\f").encode("utf-8")
-        data = pe.wait_file(z, "MERKER.PRN",
-                            lambda d: len(d) >= len(expected))
+        data = wait_file(z, "MERKER.PRN", lambda d: len(d) >= len(expected))
         expect_equal(data, expected, "MERKER.PRN")
         # The window stays open after printing.
         z.wait_for("Zwischenspeicher", row=TITLE_ROW)

@@ -8,14 +8,9 @@ import shutil
 from driver import args, expect_equal, run_cases
 from file_steps import datei_menu, read, start, weekly_draws
 from steps import (HELP_ROW, TITLE_ROW, choose_file, help_line, lottery_file,
-                   marked, number_cell, past_about_box, with_file)
+                   marked, number_cell, past_about_box, wait_file, with_file)
 
 BINARY, ROOT = args()
-
-
-def wait_for_file(z, name, content):
-    z.wait_until(lambda _: os.path.exists(z.path(name))
-                 and read(z, name) == content, what="%s written" % name)
 
 
 def step(z, key, expect):
@@ -56,7 +51,8 @@ def new_file_with_range_42_from_week_7_1996():
         z.keys("M-d")
         z.wait_for("Datei ö")
         z.keys("s")
-        wait_for_file(z, "OHNENAME.ZP6", lottery_file(42, []))
+        wait_file(z, "OHNENAME.ZP6", lambda d: d == lottery_file(42, []),
+                  what="OHNENAME.ZP6 written")
 
 
 def new_file_cancelled_changes_nothing():

@@ -10,6 +10,7 @@ import os
 
 from driver import args, expect_equal, run_cases
 import print_expect as pe
+from steps import wait_file
 
 BINARY, ROOT = args()
 
@@ -44,12 +45,12 @@ def f2_twice_appends_both_jobs():
         choose_file(z)
         confirm_print_dialog(z)
         job = pe.evaluation_job("LOTTO.ZP6", rng, pe.SIX, counts, pe.today())
-        pe.wait_file(z, "DRUCK.PRN", lambda d: len(d) >= len(job))
+        wait_file(z, "DRUCK.PRN", lambda d: len(d) >= len(job))
 
         # The dialog remembers the file; the second job follows the first.
         open_print_dialog(z, ["(•) Datei:", "DRUCK.PRN"], ["( ) LPT1"])
         confirm_print_dialog(z)
-        data = pe.wait_file(z, "DRUCK.PRN", lambda d: len(d) >= 2 * len(job))
+        data = wait_file(z, "DRUCK.PRN", lambda d: len(d) >= 2 * len(job))
         expect_equal(data, job + job, "DRUCK.PRN after two jobs")
         expect_equal(data.count(b"\f\f"), 2, "page feeds")
 
@@ -103,7 +104,7 @@ def datei_drucken_copies_a_print_file():
         # Every line unchanged with CR LF, no head, foot or page feeds added.
         lines = SOURCE.split(b"\r\n")
         expected = b"".join(l + b"\r\n" for l in lines[:-1]) + lines[-1] + b"\r\n"
-        data = pe.wait_file(z, "ZIEL.PRN", lambda d: len(d) >= len(expected))
+        data = wait_file(z, "ZIEL.PRN", lambda d: len(d) >= len(expected))
         expect_equal(data, expected, "ZIEL.PRN")
         pe.wait_help(z, "F1=Hilfe")
         expect_equal(pe.prn_files(z), ["QUELLE.PRN", "ZIEL.PRN"], "files")
