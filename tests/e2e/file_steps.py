@@ -11,7 +11,7 @@ from driver import Zpdos
 from steps import wait_file
 
 DATEI_KEYS = {"new": "n", "open": "f", "save": "s", "save_as": "u",
-              "delete": "l", "kombimeister": "k", "exit": "b"}
+              "delete": "l", "print": "r", "kombimeister": "k", "exit": "b"}
 
 
 # -- lottery files -----------------------------------------------------------
@@ -33,12 +33,13 @@ def start(binary, files=None, name="files", **kwargs):
     return Zpdos(binary, files=files or {}, name=name, **kwargs)
 
 
-def datei_menu(z, command, expect):
-    """Runs a command of the Datei menu by its access key; waits for text."""
+def datei_menu(z, command, expect=None):
+    """Runs a command of the Datei menu by its access key; waits for the
+    expected text when one is given."""
     z.keys("M-d")
     z.wait_for("Datei ö")
     z.keys(DATEI_KEYS[command])
-    return z.wait_for(expect)
+    return z.wait_for(expect) if expect else None
 
 
 def status_wrapper(binary):

@@ -13,7 +13,7 @@ import tempfile
 from driver import Zpdos, args, expect_equal, run_cases
 from screen_colours import BG, FG, cell, colour_rows, text_colours
 from steps import (PICTURE_COL, PICTURE_ROW, draws_of_class, lotto_path,
-                   mark, number_cell, past_about_box, read_draws, with_file)
+                   mark, number_cell, read_draws, with_empty_store, with_file)
 
 BINARY, ROOT = args()
 LOTTO = lotto_path(ROOT)
@@ -163,9 +163,7 @@ def field_colours_saved_and_read_at_next_start():
 
 def menu_and_title_colours_and_standard():
     with Zpdos(BINARY, name="colours-menu") as z:
-        past_about_box(z)
-        z.keys("Escape")
-        z.wait_gone("Datei öffnen")
+        with_empty_store(z)
         # (choices, menu bar letter, access key, title line)
         cases = [
             ([(1, "rot"), (2, "schwarz")], (FG[7], BG[0]), (FG[15], BG[0]),

@@ -48,9 +48,7 @@ def new_file_with_range_42_from_week_7_1996():
         expect_equal(marked(screen, 45), False, "45 after a click")
         # The new file is named but unsaved until "Datei speichern".
         expect_equal(os.path.exists(z.path("OHNENAME.ZP6")), False, "saved")
-        z.keys("M-d")
-        z.wait_for("Datei ö")
-        z.keys("s")
+        datei_menu(z, "save")
         wait_file(z, "OHNENAME.ZP6", lambda d: d == lottery_file(42, []),
                   what="OHNENAME.ZP6 written")
 
@@ -184,10 +182,7 @@ def save_reports_a_vanished_directory():
         z.wait_for("Aktive Datei: A.ZP6", row=TITLE_ROW)
         loaded_title = z.row(TITLE_ROW)
         shutil.rmtree(z.path("sub"))
-        z.keys("M-d")
-        z.wait_for("Datei ö")
-        z.keys("s")
-        z.wait_for("Fehlermeldung")
+        datei_menu(z, "save", "Fehlermeldung")
         z.wait_for("Pfad nicht gefunden")
         z.keys("Enter")
         z.wait_gone("Fehlermeldung")

@@ -12,6 +12,7 @@ import shutil
 import time
 
 from driver import ESCAPE_SILENCE_S, Zpdos, args, run_cases
+from file_steps import datei_menu
 from steps import past_about_box
 
 BINARY, ROOT = args()
@@ -170,9 +171,7 @@ def changes_directory_and_keeps_it():
         # Cancelled and opened again: the dialog starts where it was left.
         z.keys("Escape")
         z.wait_gone("Dateiname:")
-        press(z, "M-d")
-        z.wait_for("Datei ö")
-        z.keys("f")
+        datei_menu(z, "open", "Dateiname:")
         z.wait_for("Datei öffnen", row=4)
         wait_path(z, z.workdir + "/Archiv/")
         wait_files(z, ["alt.zp6"], "kept directory")
@@ -211,9 +210,7 @@ def cancel_and_accept():
         press(z, "M-a")  # Abbrechen
         z.wait_gone("Dateiname:")
         z.wait_for("OHNENAME.ZP6")
-        press(z, "M-d")
-        z.wait_for("Datei ö")
-        z.keys("f")
+        datei_menu(z, "open", "Dateiname:")
         opened(z, at_start=False)
         press(z, "M-d", "Down")  # into the file list, onto lotto.zp6
         z.wait_until(lambda s: name_box(z) == "lotto.zp6", what="name copy")

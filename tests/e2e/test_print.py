@@ -10,6 +10,7 @@ import os
 
 from driver import args, expect_equal, run_cases
 import print_expect as pe
+from file_steps import datei_menu
 from steps import wait_file
 
 BINARY, ROOT = args()
@@ -85,10 +86,7 @@ def datei_drucken_copies_a_print_file():
     with pe.start(BINARY, ROOT, "print-file",
                   files={"QUELLE.PRN": SOURCE}) as z:
         pe.load(z)
-        z.keys("M-d")
-        z.wait_for("Datei d")
-        z.keys("r")
-        z.wait_for("Datei drucken")
+        datei_menu(z, "print", "Datei drucken")
         pe.wait_help(z, "Drucken einer Druckdatei")
         z.type("QUELLE.PRN")
         z.keys("Enter")
@@ -113,10 +111,7 @@ def datei_drucken_copies_a_print_file():
 def datei_drucken_of_a_missing_file_is_an_error():
     with pe.start(BINARY, ROOT, "print-nofile") as z:
         pe.load(z)
-        z.keys("M-d")
-        z.wait_for("Datei d")
-        z.keys("r")
-        z.wait_for("Datei drucken")
+        datei_menu(z, "print", "Datei drucken")
         z.type("FEHLT.PRN")
         z.keys("Enter")
         pe.wait_print_dialog(z)

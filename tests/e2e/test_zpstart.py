@@ -5,6 +5,7 @@ import os
 
 from driver import Zpdos, args, expect_equal, run_cases
 from file_steps import datei_menu, exit_status, status_wrapper
+from steps import with_empty_store
 
 BINARY, ROOT = args()
 PROMPT = "Beliebige Taste zum Fortfahren drücken"
@@ -28,11 +29,7 @@ def launch(files):
 def starts_zpdos_in_its_place():
     for name in ("zpdos", "ZPDOS.EXE"):
         with launch({name: BINARY}) as z:
-            z.wait_for("Information zum Programm", timeout=8)
-            z.keys("Enter")
-            z.wait_for("Datei öffnen")
-            z.keys("Escape")
-            z.wait_gone("Datei öffnen")
+            with_empty_store(z)
             datei_menu(z, "exit", "Programm wirklich beenden?")
             z.keys("Enter")
             # ZPDOS ended: the launcher does not come back.
