@@ -1,5 +1,7 @@
 #include "ui/picture_box.h"
 
+#include "ui/wide_text.h"
+
 namespace zp {
 
 PictureBox::PictureBox(finalcut::FWidget* parent) : FWidget{parent} {
@@ -8,23 +10,22 @@ PictureBox::PictureBox(finalcut::FWidget* parent) : FWidget{parent} {
 
 void PictureBox::Clear() {
   lines_.assign(1, {});
-  if (isShown())
-    redraw();
 }
 
 void PictureBox::PrintText(std::string_view text, finalcut::FColor fore,
                            bool newline) {
-  const finalcut::FString wide{std::string{text}};
+  const finalcut::FString wide = Wide(text);
   for (std::size_t i = 0; i < wide.getLength(); ++i)
     lines_.back().push_back({wide[i], fore});
   if (newline)
     lines_.emplace_back();
-  if (isShown())
-    redraw();
 }
 
 void PictureBox::SetBackColour(finalcut::FColor back) {
   back_ = back;
+}
+
+void PictureBox::RedrawIfShown() {
   if (isShown())
     redraw();
 }

@@ -12,8 +12,10 @@ namespace zp {
 // A picture box that receives coloured text lines: each PrintText appends
 // to the current line in the given fore colour, a newline starts the next
 // line. The text stays in the model and is drawn cell by cell on the back
-// colour, clipped at the widget's size. Not focusable; a left click runs the
-// click handler, mouse down/up the press handlers (1-based cell coordinates).
+// colour, clipped at the widget's size. Clear, PrintText and SetBackColour
+// only change the model, so a caller filling many pieces draws once, with
+// RedrawIfShown. Not focusable; a left click runs the click handler, mouse
+// down/up the press handlers (1-based cell coordinates).
 class PictureBox : public finalcut::FWidget {
  public:
   explicit PictureBox(finalcut::FWidget* parent = nullptr);
@@ -22,6 +24,7 @@ class PictureBox : public finalcut::FWidget {
   void PrintText(std::string_view text, finalcut::FColor fore,
                  bool newline = true);
   void SetBackColour(finalcut::FColor back);
+  void RedrawIfShown();
   finalcut::FColor BackColour() const { return back_; }
   // The text of line y (0-based), for tests and printing.
   std::wstring LineText(int y) const;

@@ -131,8 +131,10 @@ void HitResultPanels::InitCallbacks() {
 
 void HitResultPanels::Clear() {
   results_valid_ = false;
-  for (PictureBox* picture : {&bdTreffer, &bdGrafik, &bdInfo})
+  for (PictureBox* picture : {&bdTreffer, &bdGrafik, &bdInfo}) {
     picture->Clear();
+    picture->RedrawIfShown();
+  }
 }
 
 void HitResultPanels::Redraw() {
@@ -181,8 +183,12 @@ void HitResultPanels::ApplyColours() {
   for (PictureBox* picture : {&bdTreffer, &bdGrafik, &bdInfo})
     picture->SetBackColour(FieldBack());
   bzGrafik.SetBackColour(FieldFore());
-  if (!results_valid_)
+  bzGrafik.RedrawIfShown();
+  if (!results_valid_) {
+    for (PictureBox* picture : {&bdTreffer, &bdGrafik, &bdInfo})
+      picture->RedrawIfShown();
     return;
+  }
   ShowRowInfo();
   ShowHitRows();
   ShowWeekHitChart();
@@ -191,8 +197,12 @@ void HitResultPanels::ApplyColours() {
 void HitResultPanels::ShowHitRows() {
   bdTreffer.Clear();
   bdTreffer.SetBackColour(FieldBack());
-  if (!results_valid_)
-    return;
+  if (results_valid_)
+    PrintHitRows();
+  bdTreffer.RedrawIfShown();
+}
+
+void HitResultPanels::PrintHitRows() {
   const int hit_class = ChosenHitClass();
   int total = 0;
   if (hit_class == kClassAllHits) {
@@ -216,12 +226,14 @@ void HitResultPanels::ShowHitRows() {
 void HitResultPanels::ShowWeekHitChart() {
   bdGrafik.Clear();
   bdGrafik.SetBackColour(FieldBack());
-  if (!results_valid_)
-    return;
-  CountWeekHits(state_, ChosenHitClass());
-  const auto rows = VisibleWeekChart(WeekChartRows(state_), hbGrafik.Value());
-  for (const std::string& row : rows)
-    bdGrafik.PrintText(row, FieldFore());
+  if (results_valid_) {
+    CountWeekHits(state_, ChosenHitClass());
+    const auto rows =
+        VisibleWeekChart(WeekChartRows(state_), hbGrafik.Value());
+    for (const std::string& row : rows)
+      bdGrafik.PrintText(row, FieldFore());
+  }
+  bdGrafik.RedrawIfShown();
 }
 
 void HitResultPanels::ShowRowInfo() {
@@ -229,6 +241,7 @@ void HitResultPanels::ShowRowInfo() {
   bdInfo.SetBackColour(FieldBack());
   for (const std::string& line : RowInfoLines(state_))
     bdInfo.PrintText(line, FieldFore());
+  bdInfo.RedrawIfShown();
 }
 
 void HitResultPanels::Show(Shown panel) {

@@ -59,6 +59,7 @@ class HitResultPanels final : public ResultPanels {
   void InitLayout(finalcut::FWidget& area);
   void InitCallbacks();
   void Show(Shown panel);
+  void PrintHitRows();
   int ChosenHitClass() const;
   void ShowValueLabel(int x, int y);
   void HideValueLabel();
