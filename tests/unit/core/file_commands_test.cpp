@@ -8,6 +8,7 @@
 #include "core/draw_store.h"
 #include "core/error_text.h"
 #include "tests/unit/support/draw_notation.h"
+#include "tests/unit/support/file_error_text.h"
 #include "tests/unit/support/temp_dir.h"
 
 namespace zp {
@@ -132,12 +133,7 @@ TEST(FileCommandsTest, DeleteRemovesAnyFileOrReportsWhyNot) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.path);
-    try {
-      DeleteAnyFile(c.path);
-      ADD_FAILURE() << "no error";
-    } catch (const FileError& e) {
-      EXPECT_STREQ(e.what(), c.text);
-    }
+    EXPECT_EQ(test::FileErrorText([&] { DeleteAnyFile(c.path); }), c.text);
   }
 }
 

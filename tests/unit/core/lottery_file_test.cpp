@@ -12,6 +12,7 @@
 #include "core/error_text.h"
 #include "core/text_width.h"
 #include "tests/unit/support/draw_notation.h"
+#include "tests/unit/support/file_error_text.h"
 #include "tests/unit/support/temp_dir.h"
 
 namespace zp {
@@ -195,12 +196,9 @@ TEST(LotteryFileTest, InvalidContentIsRefusedAndLeavesAnEmptyStore) {
     dir.Write("BAD.ZP6", bytes);
     AppState state = FreshState();
     test::AddDraws(state, {"1/2000  1 2 3 4 5 6"});
-    try {
-      LoadLotteryFile(state, dir.dir(), "BAD.ZP6");
-      ADD_FAILURE() << "loaded";
-    } catch (const FileError& e) {
-      EXPECT_EQ(std::string(e.what()), c.message);
-    }
+    EXPECT_EQ(test::FileErrorText(
+                  [&] { LoadLotteryFile(state, dir.dir(), "BAD.ZP6"); }),
+              c.message);
     ExpectFailedLoadState(state);
     EXPECT_EQ(state.FileName, "BAD.ZP6");
   }
@@ -220,14 +218,10 @@ TEST(LotteryFileTest, CapacityIsTenThousandDraws) {
   AppState state = FreshState();
   LoadLotteryFile(state, dir.dir(), "FULL.ZP6");
   EXPECT_EQ(DrawCount(state), kMaxDraws);
-  try {
-    LoadLotteryFile(state, dir.dir(), "OVER.ZP6");
-    ADD_FAILURE() << "loaded";
-  } catch (const FileError& e) {
-    EXPECT_STREQ(e.what(),
-                 "Die Datei enthält mehr als 10000 Ziehungen und kann nicht "
-                 "geladen werden.");
-  }
+  EXPECT_EQ(test::FileErrorText(
+                [&] { LoadLotteryFile(state, dir.dir(), "OVER.ZP6"); }),
+            "Die Datei enthält mehr als 10000 Ziehungen und kann nicht "
+            "geladen werden.");
   ExpectFailedLoadState(state);
 }
 
@@ -243,12 +237,10 @@ TEST(LotteryFileTest, MissingFileOrDirectoryGivesTheGermanText) {
   };
   for (const Case& c : kCases) {
     AppState state = FreshState();
-    try {
-      LoadLotteryFile(state, c.directory, "NICHTDA.ZP6");
-      ADD_FAILURE() << "loaded";
-    } catch (const FileError& e) {
-      EXPECT_STREQ(e.what(), c.message) << c.directory;
-    }
+    EXPECT_EQ(test::FileErrorText(
+                  [&] { LoadLotteryFile(state, c.directory, "NICHTDA.ZP6"); }),
+              c.message)
+        << c.directory;
     ExpectFailedLoadState(state);
   }
 }
@@ -301,12 +293,9 @@ TEST(LotteryFileTest, FailedSaveKeepsTheOldFileAndTheModifiedFlag) {
 TEST(LotteryFileTest, SaveIntoMissingDirectoryFails) {
   test::TempDir dir;
   AppState state = FreshState();
-  try {
-    SaveLotteryFile(state, dir.dir() + "fehlt/", "X.ZP6");
-    ADD_FAILURE() << "saved";
-  } catch (const FileError& e) {
-    EXPECT_STREQ(e.what(), "Pfad nicht gefunden");
-  }
+  EXPECT_EQ(test::FileErrorText(
+                [&] { SaveLotteryFile(state, dir.dir() + "fehlt/", "X.ZP6"); }),
+            "Pfad nicht gefunden");
 }
 
 TEST(LotteryFileTest, LoadShowsThePreviousYearCodeAtEachNewYear) {

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "core/error_text.h"
+#include "tests/unit/support/file_error_text.h"
 
 namespace zp {
 namespace {
@@ -180,12 +181,8 @@ TEST_F(FileListingDirTest, ReportsUnreadableDirectoriesInGerman) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.dir);
-    try {
-      ListMatchingFiles(c.dir, "*.*");
-      ADD_FAILURE() << "no error";
-    } catch (const FileError& e) {
-      EXPECT_STREQ(e.what(), c.text);
-    }
+    EXPECT_EQ(test::FileErrorText([&] { ListMatchingFiles(c.dir, "*.*"); }),
+              c.text);
     EXPECT_THROW(DirectoryTree(c.dir), FileError);
   }
   if (::geteuid() != 0) {  // root reads every directory

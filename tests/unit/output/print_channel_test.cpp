@@ -1,7 +1,6 @@
 #include "output/print_channel.h"
 
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "core/error_text.h"
 #include "output/print_layout.h"
 #include "tests/unit/support/draw_notation.h"
+#include "tests/unit/support/file_error_text.h"
 #include "tests/unit/support/temp_dir.h"
 
 namespace zp {
@@ -31,15 +31,6 @@ std::string Joined(const std::vector<std::string>& framed_lines) {
   for (const auto& line : framed_lines)
     text += "          " + line + "\r\n";
   return text;
-}
-
-std::string FileErrorText(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const FileError& e) {
-    return e.what();
-  }
-  return "no error";
 }
 
 TEST(PrintChannelTest, DestinationOfTheDialogChoice) {
@@ -113,7 +104,7 @@ TEST(PrintChannelTest, PrinterPortGetsCodePage437) {
 TEST(PrintChannelTest, MissingPrinterPortIsReportedAndNotCreated) {
   test::TempDir dir;
   PrintChannel channel("LPT3", dir.dir());
-  EXPECT_EQ(FileErrorText([&] { channel.PrintLine("x"); }),
+  EXPECT_EQ(test::FileErrorText([&] { channel.PrintLine("x"); }),
             "Gerät nicht verfügbar");
   EXPECT_FALSE(std::filesystem::exists(dir.path("lp2")));
 }
@@ -121,10 +112,10 @@ TEST(PrintChannelTest, MissingPrinterPortIsReportedAndNotCreated) {
 TEST(PrintChannelTest, UnwritableFileIsReported) {
   test::TempDir dir;
   PrintChannel channel(dir.path("fehlt/DRUCK.PRN"));
-  EXPECT_EQ(FileErrorText([&] { channel.PrintLine("x"); }),
+  EXPECT_EQ(test::FileErrorText([&] { channel.PrintLine("x"); }),
             "Pfad nicht gefunden");
   PrintChannel directory(dir.dir());
-  EXPECT_EQ(FileErrorText([&] { directory.PrintLine("x"); }),
+  EXPECT_EQ(test::FileErrorText([&] { directory.PrintLine("x"); }),
             "Dateiname falsch");
 }
 
@@ -190,8 +181,9 @@ TEST(PrintChannelTest, PrintFileRawOntoItselfEnds) {
 TEST(PrintChannelTest, PrintFileRawOfAMissingFileFails) {
   test::TempDir dir;
   PrintChannel channel(dir.path("B.PRN"));
-  EXPECT_EQ(FileErrorText([&] { PrintFileRaw(dir.path("A.PRN"), channel); }),
-            "Datei nicht gefunden");
+  EXPECT_EQ(
+      test::FileErrorText([&] { PrintFileRaw(dir.path("A.PRN"), channel); }),
+      "Datei nicht gefunden");
   EXPECT_FALSE(std::filesystem::exists(dir.path("B.PRN")));
 }
 
