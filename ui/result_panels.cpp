@@ -137,9 +137,12 @@ void HitResultPanels::Clear() {
   }
 }
 
+// The bar goes back to 0 while the results still count as invalid, so its
+// change handler does not render the list that is rendered below.
 void HitResultPanels::Redraw() {
-  results_valid_ = true;
   vbTreffer.SetValue(0);
+  results_valid_ = true;
+  BuildWeekChart();
   ShowRowInfo();
   ShowHitRows();
   ShowWeekHitChart();
@@ -189,6 +192,7 @@ void HitResultPanels::ApplyColours() {
       picture->RedrawIfShown();
     return;
   }
+  BuildWeekChart();
   ShowRowInfo();
   ShowHitRows();
   ShowWeekHitChart();
@@ -227,13 +231,21 @@ void HitResultPanels::ShowWeekHitChart() {
   bdGrafik.Clear();
   bdGrafik.SetBackColour(FieldBack());
   if (results_valid_) {
-    CountWeekHits(state_, ChosenHitClass());
-    const auto rows =
-        VisibleWeekChart(WeekChartRows(state_), hbGrafik.Value());
-    for (const std::string& row : rows)
+    // A class chosen without a new evaluation shows at the next scroll.
+    if (week_chart_class_ != ChosenHitClass())
+      BuildWeekChart();
+    for (const std::string& row :
+         VisibleWeekChart(week_chart_rows_, hbGrafik.Value()))
       bdGrafik.PrintText(row, FieldFore());
   }
   bdGrafik.RedrawIfShown();
+}
+
+// The value label reads ResultCounts, so they stay those of the graph shown.
+void HitResultPanels::BuildWeekChart() {
+  week_chart_class_ = ChosenHitClass();
+  CountWeekHits(state_, week_chart_class_);
+  week_chart_rows_ = WeekChartRows(state_);
 }
 
 void HitResultPanels::ShowRowInfo() {

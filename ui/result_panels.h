@@ -1,7 +1,9 @@
 #ifndef ZP_UI_RESULT_PANELS_H_
 #define ZP_UI_RESULT_PANELS_H_
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <final/final.h>
 
@@ -60,6 +62,7 @@ class HitResultPanels final : public ResultPanels {
   void InitCallbacks();
   void Show(Shown panel);
   void PrintHitRows();
+  void BuildWeekChart();
   int ChosenHitClass() const;
   void ShowValueLabel(int x, int y);
   void HideValueLabel();
@@ -83,6 +86,9 @@ class HitResultPanels final : public ResultPanels {
   // False from a reset of the panels until the next evaluation: the hit
   // classes stored in the draws belong to an earlier marked row then.
   bool results_valid_ = false;
+  // The whole week graph of the last count; scrolling only cuts from it.
+  std::vector<std::string> week_chart_rows_;
+  int week_chart_class_ = -1;
 };
 
 // The panels of the number-field window; null before they are built.
