@@ -93,7 +93,6 @@ class fStZahlen final : public finalcut::FWindow {
   bool IsBusy() const { return busy_; }
   void SetBusy(bool busy) { busy_ = busy; }
 
-  HitCountPanel& HitPanel() { return rTreffer0; }
   finalcut::FWidget& LowerPanelArea() { return lower_area_; }
   ResultPanels* Panels() { return panels_.get(); }
   finalcut::FButton& GraphButton() { return bGrafik; }

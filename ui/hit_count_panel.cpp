@@ -54,7 +54,6 @@ void HitCountPanel::ShowDots(const ColourSettings& colours) {
     bzErgebnis[code]->SetColours(fore, back);
     Ergebnis[code]->SetColours(fore, back);
     Ergebnis[code]->setText(kDots);
-    shown_[code] = 0;
   }
   if (isShown())
     redraw();
@@ -70,16 +69,9 @@ void HitCountPanel::ShowCounts(const HitCounts& counts,
     bzErgebnis[code]->SetColours(fore, back);
     Ergebnis[code]->SetColours(count > 0 ? marked : fore, back);
     Ergebnis[code]->setText(finalcut::FString{FormatCount4(count)});
-    shown_[code] = count;
   }
   if (isShown())
     redraw();
-}
-
-int HitCountPanel::ShownCount(int code) const {
-  if (code < 0 || code >= kHitClassCount)
-    return 0;
-  return shown_[static_cast<std::size_t>(code)];
 }
 
 }  // namespace zp

@@ -28,15 +28,12 @@ class HitCountPanel : public FrameBox {
   void ShowDots(const ColourSettings& colours);
   // FormatCount4 of each count; non-zero counts in the marked colour.
   void ShowCounts(const HitCounts& counts, const ColourSettings& colours);
-  // The count a value label shows; 0 while it shows dots.
-  int ShownCount(int code) const;
 
  private:
   void PlaceLabels(int code, int column, int row);
 
   std::array<ClickLabel*, kHitClassCount> bzErgebnis{};
   std::array<ClickLabel*, kHitClassCount> Ergebnis{};
-  std::array<int, kHitClassCount> shown_{};
   std::function<void(int)> on_click_;
 };
 

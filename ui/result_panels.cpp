@@ -208,13 +208,7 @@ void HitResultPanels::ShowHitRows() {
 
 void HitResultPanels::PrintHitRows() {
   const int hit_class = ChosenHitClass();
-  int total = 0;
-  if (hit_class == kClassAllHits) {
-    for (int c = 1; c < kHitClassCount; ++c)
-      total += window_.HitPanel().ShownCount(c);
-  } else {
-    total = window_.HitPanel().ShownCount(hit_class);
-  }
+  const int total = HitRowTotal(state_, hit_class);
   const ScrollBarState bar = HitRowsBar(total, vbTreffer.Value());
   vbTreffer.SetRange(0, bar.maximum);
   vbTreffer.setPageSize(std::max(total, kHitRowsShown), kHitRowsShown);
