@@ -1,14 +1,13 @@
-#include <filesystem>
+#include <algorithm>
 #include <random>
-#include <stdlib.h>
 #include <string>
-#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
 #include "core/app_state.h"
 #include "core/draw_store.h"
 #include "core/lottery_file.h"
+#include "tests/unit/support/temp_dir.h"
 
 namespace zp {
 namespace {
@@ -53,13 +52,10 @@ void BM_ScoreDraws(benchmark::State& bench) {
 }
 BENCHMARK(BM_ScoreDraws);
 
+// Removed with its file when the program ends.
 std::string BenchDirectory() {
-  static const std::string dir = [] {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "zp-bench-XXXXXX").string();
-    return std::string(::mkdtemp(pattern.data())) + "/";
-  }();
-  return dir;
+  static const test::TempDir dir;
+  return dir.dir();
 }
 
 void BM_SaveLotteryFile(benchmark::State& bench) {

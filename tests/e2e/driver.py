@@ -274,16 +274,6 @@ class Zpdos:
         self._mouse(col, row, 0, "m")
         self._last_click = time.monotonic()
 
-    def drag(self, col1, row1, col2, row2):
-        """Left press at one cell, motion and release at another."""
-        pause = self._last_click + DOUBLE_CLICK_S - time.monotonic()
-        if pause > 0:
-            time.sleep(pause)
-        self._mouse(col1, row1, 0, "M")
-        self._mouse(col2, row2, 32, "M")
-        self._mouse(col2, row2, 0, "m")
-        self._last_click = time.monotonic()
-
     def cursor(self):
         """The terminal cursor as a 1-based (column, row)."""
         x, y = self._format("#{cursor_x},#{cursor_y}").split(",")
@@ -301,22 +291,6 @@ class Zpdos:
 
     def exited(self):
         return self._format("#{pane_dead}") == "1"
-
-    def exit_status(self):
-        """The program's exit status, None while it runs."""
-        if not self.exited():
-            return None
-        return int(self._format("#{pane_dead_status}") or "0")
-
-    def wait_exit(self, timeout=5.0):
-        """Waits for the program to end; returns its exit status."""
-        deadline = time.monotonic() + timeout * _scale()
-        while not self.exited():
-            if time.monotonic() > deadline:
-                raise AssertionError("program still running after %.1f s\n%s"
-                                     % (timeout * _scale(), self.dump()))
-            time.sleep(POLL_S)
-        return self.exit_status()
 
     def bell(self):
         """True when the program rang the bell since the last call."""

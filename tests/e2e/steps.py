@@ -142,10 +142,6 @@ def wait_file(z, name, predicate, timeout=5.0, what=None):
 
 # -- status lines ------------------------------------------------------------
 
-def title(z):
-    return z.row(TITLE_ROW)
-
-
 def help_line(z):
     return z.row(HELP_ROW)[2:].rstrip()
 

@@ -159,8 +159,6 @@ def menu_tree_shows_captions_shortcuts_and_check_marks():
                 what="menu of " + key)
             rows = [menu_rows(screen, c) for c in captions]
             for (caption, shortcut, checked), row in zip(items, rows):
-                assert row is not None, "%s: %s missing\n%s" % (
-                    key, caption, z.dump(screen))
                 expect_equal(row[:2].strip() == "√", checked,
                              "check mark of " + caption)
                 tail = row[row.find(caption) + len(caption):].strip()

@@ -1,5 +1,6 @@
 #include "output/file_listing.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
