@@ -102,7 +102,6 @@ void KombiNrQuery() {
   }
   if (confirmed) {
     MarkRowOfKombiNr(state, k);
-    RefreshNumberField();
     EvaluateMarkedRow();
   }
   NumberWindow().KombiNrButton().setFocus();

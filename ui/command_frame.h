@@ -122,10 +122,11 @@ finalcut::FWidget& MainWidget();
 // The number-field window; see ui/fStZahlen.h for its own interface.
 fStZahlen& NumberWindow();
 
-// The evaluation refresh: reads the number field, scores the marked row,
-// updates the status line and redraws every panel of the number-field
-// window. Run it after any change of the marked row, the range, the number
-// range or the store.
+// The evaluation refresh: repaints the number field from the mark state
+// (as RefreshNumberField does), reads it, clears the result panels, scores
+// the marked row, updates the status line and redraws every panel of the
+// number-field window. Run it after any change of the marked row, the
+// range, the number range or the store.
 void EvaluateMarkedRow();
 // Title line, help line and clipboard/memory line from the current state.
 void UpdateStatusLine();

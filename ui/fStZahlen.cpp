@@ -194,11 +194,11 @@ void fStZahlen::ToggleNumber(int n) {
     MarkNumber(state_, n);
   }
   bdZahlenFeld.RefreshNumber(state_, n);
-  ClearResultPanels();
   bKombiNr.setFocus();
   if (IsMenuChecked("mAutoAuswerten")) {
     EvaluateMarkedRow();
   } else {
+    ClearResultPanels();
     ReadNumberField(state_);
     UpdateStatusLine();
   }
@@ -214,8 +214,6 @@ void fStZahlen::ConfirmClearNumberField() {
   if (ShowMessage("Zahlenfeld wirklich löschen?", MsgButtons::kOkCancel,
                   "Hinweis") == MsgAnswer::kOk) {
     ClearNumberField(state_);
-    RefreshNumberField();
-    ClearResultPanels();
   }
   EvaluateMarkedRow();
   bKombiNr.setFocus();

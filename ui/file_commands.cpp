@@ -40,7 +40,6 @@ void LoadChosenFile(const FileDialogResult& choice) {
   } catch (const FileError& error) {
     ShowErrorMessage(error.what());
   }
-  RefreshNumberField();
   EvaluateMarkedRow();
   load_running = false;
 }
@@ -65,7 +64,6 @@ void NewFileCommand() {
   if (!settings)
     return;
   CreateNewFile(State(), settings->number_range, settings->start_position);
-  RefreshNumberField();
   EvaluateMarkedRow();
 }
 
