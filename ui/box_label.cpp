@@ -19,18 +19,20 @@ BoxLabel::BoxLabel(finalcut::FWidget* parent) : FWidget{parent} {
 }
 
 void BoxLabel::SetCaption(std::string caption) {
+  if (caption == caption_)
+    return;
   caption_ = std::move(caption);
   if (isShown())
     redraw();
 }
 
-void BoxLabel::SetDoubleBorder(bool on) {
-  double_border_ = on;
-  if (isShown())
-    redraw();
-}
-
-void BoxLabel::SetColours(finalcut::FColor fore, finalcut::FColor back) {
+void BoxLabel::SetLook(bool enabled, bool double_border, finalcut::FColor fore,
+                       finalcut::FColor back) {
+  if (enabled == isEnabled() && double_border == double_border_ &&
+      fore == fore_ && back == back_)
+    return;
+  setEnable(enabled);
+  double_border_ = double_border;
   fore_ = fore;
   back_ = back;
   if (isShown())

@@ -17,9 +17,10 @@ class BoxLabel : public finalcut::FWidget {
   explicit BoxLabel(finalcut::FWidget* parent = nullptr);
 
   void SetCaption(std::string caption);
-  void SetDoubleBorder(bool on);
-  bool HasDoubleBorder() const { return double_border_; }
-  void SetColours(finalcut::FColor fore, finalcut::FColor back);
+  // Enabled state, border and colours in one; redrawn only when one of them
+  // changed.
+  void SetLook(bool enabled, bool double_border, finalcut::FColor fore,
+               finalcut::FColor back);
   void SetClickHandler(std::function<void()> handler);
 
   void onMouseDown(finalcut::FMouseEvent* ev) override;

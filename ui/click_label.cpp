@@ -9,6 +9,8 @@ void ClickLabel::SetClickHandler(std::function<void()> handler) {
 }
 
 void ClickLabel::SetColours(finalcut::FColor fore, finalcut::FColor back) {
+  if (own_colours_ && fore == fore_ && back == back_)
+    return;
   own_colours_ = true;
   fore_ = fore;
   back_ = back;

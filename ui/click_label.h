@@ -8,7 +8,8 @@
 namespace zp {
 
 // A label that runs a handler on a left click and keeps the colours it was
-// given through enable, disable and theme changes.
+// given through enable, disable and theme changes. SetColours redraws only
+// when the colours change.
 class ClickLabel : public finalcut::FLabel {
  public:
   explicit ClickLabel(finalcut::FWidget* parent = nullptr);

@@ -57,13 +57,12 @@ void NumberField::RefreshNumber(const AppState& state, int n) {
   const bool marked = IsMarked(state, n);
   const bool enabled = n <= state.NumberRangeMax;
   shown_[static_cast<std::size_t>(n)] = {marked, enabled};
-  label.setEnable(enabled);
-  label.SetDoubleBorder(marked);
   if (marked) {
-    label.SetColours(PcColour(state.Colours.MarkedFore),
-                     PcColour(state.Colours.FieldBack));
+    label.SetLook(enabled, true, PcColour(state.Colours.MarkedFore),
+                  PcColour(state.Colours.FieldBack));
   } else {
-    label.SetColours(finalcut::FColor::Black, finalcut::FColor::LightGray);
+    label.SetLook(enabled, false, finalcut::FColor::Black,
+                  finalcut::FColor::LightGray);
   }
 }
 
