@@ -7,12 +7,14 @@
 #include "core/number_format.h"
 #include "core/text_width.h"
 #include "determinations/kombi_nr.h"
+#include "output/clipboard.h"
 
 namespace zp {
 namespace {
 
-// Heading of the empty clipboard, which the status line does not count.
-constexpr int kClipboardHeadingChars = 59;
+// Heading of the empty clipboard, which the status line does not count: the
+// separator and its line break.
+constexpr int kClipboardHeadingChars = kClipboardSeparatorChars + 1;
 
 std::string SixNumbersText(const AppState& state, const std::string& draws) {
   Row row{};

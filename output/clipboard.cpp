@@ -1,6 +1,5 @@
 #include "output/clipboard.h"
 
-#include "core/draw_store.h"
 #include "core/hit_class.h"
 #include "core/number_format.h"
 #include "core/text_width.h"
@@ -9,7 +8,6 @@
 namespace zp {
 namespace {
 
-constexpr int kSeparatorChars = 58;
 constexpr int kNumberLineChars = 57;
 constexpr int kMaxNumberLines = 3;
 constexpr std::string_view kNumberContinuation = "         ";
@@ -32,7 +30,7 @@ std::string ResultLine(const AppState& state) {
 }  // namespace
 
 std::string ClipboardSeparator() {
-  return std::string(kSeparatorChars, '-');
+  return std::string(kClipboardSeparatorChars, '-');
 }
 
 void ClearClipboard(AppState& state) {

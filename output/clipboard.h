@@ -12,6 +12,8 @@ namespace zp {
 // The clipboard is AppState::ClipboardText: lines separated by a carriage
 // return alone, starting as one separator line.
 inline constexpr char kClipboardLineBreak = '\r';
+// Width of the separator line between blocks.
+inline constexpr int kClipboardSeparatorChars = 58;
 // At this many characters the clipboard takes no more blocks.
 inline constexpr int kClipboardLimitChars = 30000;
 // Memory that must stay free beyond the clipboard text, in bytes.
@@ -26,7 +28,7 @@ inline constexpr std::string_view kClipboardResultsAppendedMessage =
 inline constexpr std::string_view kClipboardRefusedTitle =
     "Auswertung abgebrochen.";
 
-// 58 "-": the separator between blocks.
+// kClipboardSeparatorChars "-": the separator between blocks.
 std::string ClipboardSeparator();
 // The clipboard back to its initial state: the separator and a line break.
 void ClearClipboard(AppState& state);
