@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "output/utf8.h"
+
 namespace zp {
 namespace {
 
@@ -19,42 +21,6 @@ constexpr std::array<char32_t, 128> kHighHalf = {
     U'α', U'ß', U'Γ', U'π', U'Σ', U'σ', U'µ', U'τ',     U'Φ', U'Θ', U'Ω', U'δ',
     U'∞', U'φ', U'ε', U'∩', U'≡', U'±', U'≥', U'≤',     U'⌠', U'⌡', U'÷', U'≈',
     U'°', U'∙', U'·', U'√', U'ⁿ', U'²', U'■', U'\u00A0'};
-
-constexpr char32_t kInvalid = 0xFFFFFFFF;
-
-int SequenceLength(unsigned char lead) {
-  if (lead < 0x80)
-    return 1;
-  if ((lead & 0xE0) == 0xC0)
-    return 2;
-  if ((lead & 0xF0) == 0xE0)
-    return 3;
-  if ((lead & 0xF8) == 0xF0)
-    return 4;
-  return 0;
-}
-
-// Decodes the character at s[i] and advances i past it; kInvalid for a
-// broken sequence, of which one byte is consumed.
-char32_t NextCodePoint(std::string_view s, std::size_t& i) {
-  const auto lead = static_cast<unsigned char>(s[i]);
-  const int length = SequenceLength(lead);
-  if (length == 0 || i + length > s.size()) {
-    ++i;
-    return kInvalid;
-  }
-  char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-  for (int k = 1; k < length; ++k) {
-    const auto next = static_cast<unsigned char>(s[i + k]);
-    if ((next & 0xC0) != 0x80) {
-      ++i;
-      return kInvalid;
-    }
-    c = (c << 6) | (next & 0x3F);
-  }
-  i += length;
-  return c;
-}
 
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
@@ -110,7 +76,7 @@ std::wstring Utf8ToWide(std::string_view utf8) {
   out.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
     const char32_t c = NextCodePoint(utf8, i);
-    out += c == kInvalid ? L'?' : static_cast<wchar_t>(c);
+    out += c == kInvalidCodePoint ? L'?' : static_cast<wchar_t>(c);
   }
   return out;
 }

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include "core/error_text.h"
+#include "output/utf8.h"
 
 namespace zp {
 namespace {
@@ -19,20 +20,8 @@ std::u32string DecodeUtf8(std::string_view text) {
   std::u32string out;
   for (std::size_t i = 0; i < text.size();) {
     const auto lead = static_cast<unsigned char>(text[i]);
-    const int length = lead < 0x80           ? 1
-                       : (lead >> 5) == 0x6  ? 2
-                       : (lead >> 4) == 0xE  ? 3
-                       : (lead >> 3) == 0x1E ? 4
-                                             : 1;
-    char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
-    bool valid = i + length <= text.size();
-    for (int k = 1; valid && k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      valid = (next & 0xC0) == 0x80;
-      cp = (cp << 6) | (next & 0x3F);
-    }
-    out.push_back(valid ? cp : lead);
-    i += valid ? length : 1;
+    const char32_t c = NextCodePoint(text, i);
+    out.push_back(c == kInvalidCodePoint ? lead : c);
   }
   return out;
 }
