@@ -284,19 +284,17 @@ void fFile::Accept(const std::string& name) {
 // Moves the lists into dir; on failure shows the error and keeps the old
 // directory.
 bool fFile::ChangeDirectory(const std::string& dir) {
-  std::vector<DirectoryTreeEntry> tree;
-  std::vector<std::string> files;
+  DirectoryListing listing;
   try {
-    tree = DirectoryTree(dir);
-    files = ListMatchingFiles(dir, pattern_);
+    listing = ListDirectory(dir, pattern_);
   } catch (const FileError& e) {
     ShowError(e.what());
     RereadLists();
     return false;
   }
   directory_ = dir;
-  FillDirectoryList(tree);
-  FillFileList(files);
+  FillDirectoryList(DirectoryTree(dir, listing.subdirectories));
+  FillFileList(listing.files);
   bzPfad.setText(PathLabelText(directory_));
   bzPfad.redraw();
   tDatei.setText(pattern_);
@@ -309,8 +307,9 @@ bool fFile::ChangeDirectory(const std::string& dir) {
 // subdirectory): show it afresh, or as it was when it cannot be read.
 void fFile::RereadLists() {
   try {
-    FillDirectoryList(DirectoryTree(directory_));
-    FillFileList(ListMatchingFiles(directory_, pattern_));
+    const DirectoryListing listing = ListDirectory(directory_, pattern_);
+    FillDirectoryList(DirectoryTree(directory_, listing.subdirectories));
+    FillFileList(listing.files);
   } catch (const FileError&) {
     FillDirectoryList(tree_);
   }

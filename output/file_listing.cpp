@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 #include <sys/stat.h>
+#include <utility>
 
 #include "core/error_text.h"
 #include "output/utf8.h"
@@ -68,43 +69,65 @@ std::u32string SortKey(const std::string& name) {
   return key;
 }
 
+// Each key is built once; the order is by key, then by the name itself.
 void SortNames(std::vector<std::string>& names) {
-  std::sort(names.begin(), names.end(),
-            [](const std::string& a, const std::string& b) {
-              const auto ka = SortKey(a), kb = SortKey(b);
-              return ka != kb ? ka < kb : a < b;
-            });
+  std::vector<std::pair<std::u32string, std::string>> keyed;
+  keyed.reserve(names.size());
+  for (std::string& name : names)
+    keyed.emplace_back(SortKey(name), std::move(name));
+  std::sort(keyed.begin(), keyed.end());
+  for (std::size_t i = 0; i < keyed.size(); ++i)
+    names[i] = std::move(keyed[i].second);
 }
 
 struct DirCloser {
   void operator()(DIR* d) const { ::closedir(d); }
 };
 
-// Calls keep(name, stat) for every entry but "." and ".." and collects the
-// names it accepts. Entries that vanish or cannot be examined are skipped.
-template <typename Keep>
-std::vector<std::string> ScanDirectory(const std::string& dir, Keep keep) {
+// What a scan keeps of an entry, judged by its name alone.
+struct Wanted {
+  bool as_file = false;
+  bool as_directory = false;
+};
+
+// Lists the entries but "." and ".." that wanted(name) asks for and that
+// are of that kind. Only those are examined, the name tests being cheaper.
+// Entries that vanish or cannot be examined are skipped.
+template <typename NameTest>
+DirectoryListing ScanDirectory(const std::string& dir, NameTest wanted) {
   const std::string prefix = WithTrailingSlash(dir);
   std::unique_ptr<DIR, DirCloser> handle(::opendir(dir.c_str()));
   if (!handle)
     ThrowErrno(prefix);
-  std::vector<std::string> names;
+  DirectoryListing listing;
   while (const dirent* entry = ::readdir(handle.get())) {
     const std::string name = entry->d_name;
     if (name == "." || name == "..")
       continue;
+    const Wanted want = wanted(name);
+    if (!want.as_file && !want.as_directory)
+      continue;
     struct stat st {};
     if (::stat((prefix + name).c_str(), &st) != 0)
       continue;
-    if (keep(name, st))
-      names.push_back(name);
+    if (want.as_file && S_ISREG(st.st_mode))
+      listing.files.push_back(name);
+    else if (want.as_directory && S_ISDIR(st.st_mode))
+      listing.subdirectories.push_back(name);
   }
-  SortNames(names);
-  return names;
+  SortNames(listing.files);
+  SortNames(listing.subdirectories);
+  return listing;
 }
 
 bool IsHidden(std::string_view name) {
   return !name.empty() && name[0] == '.';
+}
+
+// Names starting with "." are hidden unless the pattern starts with ".".
+bool IsListedFile(std::string_view name, std::string_view pattern) {
+  return (IsHidden(pattern) || !IsHidden(name)) &&
+         MatchesPattern(name, pattern);
 }
 
 // True when `dir` is `ancestor` or lies below it (both normalised).
@@ -192,22 +215,34 @@ std::string ParentDirectory(std::string_view dir) {
 
 std::vector<std::string> ListMatchingFiles(const std::string& dir,
                                            std::string_view pattern) {
-  const bool show_hidden = IsHidden(pattern);
-  return ScanDirectory(
-      dir, [&](const std::string& name, const struct stat& st) {
-        return S_ISREG(st.st_mode) && (show_hidden || !IsHidden(name)) &&
-               MatchesPattern(name, pattern);
-      });
+  return ScanDirectory(dir,
+                       [&](const std::string& name) {
+                         return Wanted{IsListedFile(name, pattern), false};
+                       })
+      .files;
 }
 
 std::vector<std::string> ListSubdirectories(const std::string& dir) {
-  return ScanDirectory(dir, [](const std::string& name, const struct stat& st) {
-    return S_ISDIR(st.st_mode) && !IsHidden(name);
+  return ScanDirectory(dir,
+                       [](const std::string& name) {
+                         return Wanted{false, !IsHidden(name)};
+                       })
+      .subdirectories;
+}
+
+DirectoryListing ListDirectory(const std::string& dir,
+                               std::string_view pattern) {
+  return ScanDirectory(dir, [&](const std::string& name) {
+    return Wanted{IsListedFile(name, pattern), !IsHidden(name)};
   });
 }
 
 std::vector<DirectoryTreeEntry> DirectoryTree(const std::string& dir) {
-  const std::vector<std::string> children = ListSubdirectories(dir);
+  return DirectoryTree(dir, ListSubdirectories(dir));
+}
+
+std::vector<DirectoryTreeEntry> DirectoryTree(
+    const std::string& dir, const std::vector<std::string>& subdirectories) {
   std::vector<DirectoryTreeEntry> tree{{"/", "/", dir == "/"}};
   std::size_t depth = 0;
   for (std::size_t start = 1; start < dir.size();) {
@@ -221,7 +256,7 @@ std::vector<DirectoryTreeEntry> DirectoryTree(const std::string& dir) {
     start = end + 1;
   }
   const std::string prefix = WithTrailingSlash(dir);
-  for (const std::string& child : children) {
+  for (const std::string& child : subdirectories) {
     tree.push_back(
         {prefix + child, std::string(depth + 1, ' ') + child, false});
   }

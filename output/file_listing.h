@@ -39,6 +39,17 @@ std::vector<std::string> ListMatchingFiles(const std::string& dir,
 // hidden ones. Throws FileError.
 std::vector<std::string> ListSubdirectories(const std::string& dir);
 
+// One reading of a directory: the files ListMatchingFiles gives and the
+// subdirectories ListSubdirectories gives.
+struct DirectoryListing {
+  std::vector<std::string> files;
+  std::vector<std::string> subdirectories;
+};
+
+// Both lists of `dir` from one pass over it. Throws FileError.
+DirectoryListing ListDirectory(const std::string& dir,
+                               std::string_view pattern);
+
 // One line of the directory list: the root, each directory on the way down,
 // the directory itself and its subdirectories, indented by depth.
 struct DirectoryTreeEntry {
@@ -50,6 +61,9 @@ struct DirectoryTreeEntry {
 // The directory list for `dir` (normalised). Throws FileError when `dir`
 // cannot be read.
 std::vector<DirectoryTreeEntry> DirectoryTree(const std::string& dir);
+// The same for a directory whose subdirectories are already listed.
+std::vector<DirectoryTreeEntry> DirectoryTree(
+    const std::string& dir, const std::vector<std::string>& subdirectories);
 
 // Mount points of block devices in the text of /proc/mounts, with its
 // octal escapes ("\040" for a blank) decoded, in file order.
