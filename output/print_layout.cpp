@@ -37,10 +37,6 @@ std::string CentringBlanks(int field_width, int text_width) {
       std::max(0, RoundHalfEven((field_width - text_width) / 2.0)), ' ');
 }
 
-std::string NumberText(int n) {
-  return PadLeft(std::to_string(n), 3);
-}
-
 std::string FileLine(const AppState& state, int header_kind) {
   const std::string file = "Datei: " + PadRight(state.FileName, 12);
   if (header_kind == kHeaderFileOnly)
@@ -55,7 +51,7 @@ std::vector<std::string> EvaluationNumberLines(const AppState& state) {
   for (int n = 1; n <= state.NumberRangeMax; ++n) {
     if (!IsMarked(state, n))
       continue;
-    buffer += NumberText(n);
+    buffer += FormatCount3(n);
     if (++in_line == kNumbersPerEvaluationLine) {
       lines.push_back(FrameLine(buffer, ""));
       buffer = kEvaluationContinuation;
@@ -100,17 +96,16 @@ std::string TwoColumnFrameLine(std::string_view left, std::string_view right) {
 }
 
 std::string RangeText(const AppState& state) {
-  return PadLeft(std::to_string(state.StartWeek), 2) + "/" +
+  return FormatNumber2(state.StartWeek) + "/" +
          FormatYear2(state.StartYearCode) + " - " +
-         PadLeft(std::to_string(state.EndWeek), 2) + "/" +
-         FormatYear2(state.EndYearCode);
+         FormatNumber2(state.EndWeek) + "/" + FormatYear2(state.EndYearCode);
 }
 
 std::string MarkedNumbersText(const AppState& state) {
   std::string text;
   for (int n = 1; n <= state.NumberRangeMax; ++n) {
     if (IsMarked(state, n))
-      text += NumberText(n);
+      text += FormatCount3(n);
   }
   return text;
 }
