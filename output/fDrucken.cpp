@@ -17,12 +17,10 @@ constexpr const char* kDefaultPrintFile = "DRUCK.PRN";
 constexpr int kDialogWidth = 40;
 constexpr int kDialogHeight = 12;
 
+// The option of a printer port is its index.
 int PortOption(const std::string& destination) {
-  for (int option = 0; option < kFileOption; ++option) {
-    if (DestinationOfChoice(option, "") == destination)
-      return option;
-  }
-  return kFileOption;
+  const int port = PrinterPortIndex(destination);
+  return port >= 0 ? port : kFileOption;
 }
 
 }  // namespace

@@ -18,13 +18,6 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kFormFeed = "\f";
 
-int PortIndex(std::string_view destination) {
-  if (destination.size() != 4 || destination.substr(0, 3) != "LPT")
-    return -1;
-  const char digit = destination[3];
-  return digit >= '1' && digit <= '3' ? digit - '1' : -1;
-}
-
 // A name such as "PRN1:" names a device of the old kind: never appended to.
 bool IsOldDeviceName(std::string_view destination) {
   return destination.size() == 5 && destination[4] == ':';
@@ -67,8 +60,15 @@ std::vector<std::string_view> TextFileLines(std::string_view text) {
 
 }  // namespace
 
+int PrinterPortIndex(std::string_view destination) {
+  if (destination.size() != 4 || destination.substr(0, 3) != "LPT")
+    return -1;
+  const char digit = destination[3];
+  return digit >= '1' && digit <= '3' ? digit - '1' : -1;
+}
+
 bool IsPrinterPort(std::string_view destination) {
-  return PortIndex(destination) >= 0;
+  return PrinterPortIndex(destination) >= 0;
 }
 
 std::string DestinationOfChoice(int option, std::string_view file_name) {
@@ -79,7 +79,7 @@ std::string DestinationOfChoice(int option, std::string_view file_name) {
 
 PrintChannel::PrintChannel(std::string destination,
                            std::string device_directory) {
-  const int port = PortIndex(destination);
+  const int port = PrinterPortIndex(destination);
   is_device_ = port >= 0;
   path_ = is_device_ ? device_directory + "lp" + std::to_string(port)
                      : std::move(destination);

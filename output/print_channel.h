@@ -13,6 +13,8 @@ namespace zp {
 inline constexpr std::string_view kDeviceDirectory = "/dev/";
 inline constexpr std::string_view kDeviceMissingText = "Gerät nicht verfügbar";
 
+// 0, 1 and 2 for "LPT1", "LPT2" and "LPT3"; -1 for any other destination.
+int PrinterPortIndex(std::string_view destination);
 // True for "LPT1", "LPT2" and "LPT3".
 bool IsPrinterPort(std::string_view destination);
 // The destination name of the print dialog: "LPT1".."LPT3" for options
