@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/lottery_file.h"
 #include "core/system_info.h"
 #include "output/clipboard.h"
 #include "output/fDrucken.h"
@@ -45,7 +46,7 @@ void PrintFileCommand() {
   const FileDialogResult choice = RunFileDialog("Datei drucken", "*.PRN");
   if (!choice.confirmed)
     return;
-  const std::string path = choice.directory + choice.name;
+  const std::string path = FullFileName(choice.directory, choice.name);
   PrintToChosenDestination(
       [&path](PrintChannel& channel) { PrintFileRaw(path, channel); });
 }
