@@ -49,8 +49,6 @@ void fMerker::TakeEdits() {
 void fMerker::cb_bLoeschenClicked() {
   ClearClipboard(State());
   tMerker.SetText(State().ClipboardText);
-  tMerker.setFocus();
-  UpdateStatusLine();
   hide();
 }
 
