@@ -6,6 +6,7 @@
 #include "ui/command_frame.h"
 #include "ui/message_box.h"
 #include "ui/run_modal.h"
+#include "ui/wide_text.h"
 
 namespace zp {
 namespace {
@@ -25,7 +26,7 @@ int PortOption(const std::string& destination) {
 
 }  // namespace
 
-fDrucken::fDrucken(finalcut::FWidget* parent) : FDialog{parent} {
+fDrucken::fDrucken(finalcut::FWidget* parent) : RedrawingDialog{parent} {
   setText("Druckausgabe");
   Layout();
   InitCallbacks();
@@ -86,7 +87,7 @@ void fDrucken::onKeyPress(finalcut::FKeyEvent* ev) {
     ev->accept();
     return;
   }
-  FDialog::onKeyPress(ev);
+  RedrawingDialog::onKeyPress(ev);
 }
 
 void fDrucken::cb_bOKClicked() {
@@ -98,7 +99,7 @@ void fDrucken::ShowDestination(const std::string& destination) {
   const int option = PortOption(destination);
   oDruck[static_cast<std::size_t>(option)].setChecked();
   if (option == kFileOption) {
-    tDatei.setText(finalcut::FString{destination});
+    tDatei.setText(Wide(destination));
     tDatei.setEnable();
   } else {
     tDatei.setDisable();
@@ -128,18 +129,8 @@ bool fDrucken::Choose(std::string& destination) {
   return true;
 }
 
-void fDrucken::onShow(finalcut::FShowEvent* ev) {
-  FDialog::onShow(ev);
-  redraw();
-}
-
 bool ChoosePrintDestination() {
-  static fDrucken* dialog = nullptr;
-  if (!dialog) {
-    const ActivationKeeper keeper;  // constructing a dialog activates it
-    dialog = new fDrucken(&MainWidget());
-  }
-  return dialog->Choose(State().PrintDestination);
+  return KeptDialog<fDrucken>().Choose(State().PrintDestination);
 }
 
 bool PrintToChosenDestination(const std::function<void(PrintChannel&)>& job) {

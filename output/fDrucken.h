@@ -8,13 +8,14 @@
 #include <final/final.h>
 
 #include "output/print_channel.h"
+#include "ui/run_modal.h"
 #include "ui/selecting_line_edit.h"
 
 namespace zp {
 
 // The print destination dialog "Druckausgabe". It is kept for the whole
 // run, so the chosen port or file name is offered again next time.
-class fDrucken final : public finalcut::FDialog {
+class fDrucken final : public RedrawingDialog {
  public:
   explicit fDrucken(finalcut::FWidget* parent = nullptr);
 
@@ -24,7 +25,6 @@ class fDrucken final : public finalcut::FDialog {
   bool Choose(std::string& destination);
 
  protected:
-  void onShow(finalcut::FShowEvent* ev) override;
   void onKeyPress(finalcut::FKeyEvent* ev) override;
 
  private:

@@ -13,6 +13,7 @@
 #include "ui/command_frame.h"
 #include "ui/message_box.h"
 #include "ui/run_modal.h"
+#include "ui/wide_text.h"
 
 namespace zp {
 namespace {
@@ -330,7 +331,7 @@ void fFile::FillFileList(const std::vector<std::string>& files) {
   filling_ = true;
   dDatei.clear();
   for (const std::string& name : files)
-    dDatei.insert(finalcut::FString{name});
+    dDatei.insert(Wide(name));
   filling_ = false;
   dDatei.redraw();
 }
@@ -341,7 +342,7 @@ void fFile::FillDirectoryList(const std::vector<DirectoryTreeEntry>& tree) {
   vVerz.clear();
   std::size_t current = 1;
   for (std::size_t i = 0; i < tree_.size(); ++i) {
-    vVerz.insert(finalcut::FString{tree_[i].label});
+    vVerz.insert(Wide(tree_[i].label));
     if (tree_[i].is_current)
       current = i + 1;
   }
@@ -356,7 +357,7 @@ void fFile::FillDriveList() {
   drives_ = ListDrives();
   lwLaufwerk.clear();
   for (const std::string& drive : drives_) {
-    lwLaufwerk.insert(finalcut::FString{drive});
+    lwLaufwerk.insert(Wide(drive));
   }
   filling_ = false;
   ShowDriveOfDirectory();
@@ -369,7 +370,7 @@ void fFile::ShowDriveOfDirectory() {
       continue;
     filling_ = true;
     lwLaufwerk.setCurrentItem(i + 1);
-    lwLaufwerk.setText(finalcut::FString{drive});
+    lwLaufwerk.setText(Wide(drive));
     filling_ = false;
   }
   lwLaufwerk.redraw();
@@ -390,23 +391,10 @@ void fFile::FocusNameBox() {
   tDatei.FocusSelected();
 }
 
-namespace {
-
-fFile& TheDialog() {
-  static fFile* dialog = nullptr;
-  if (!dialog) {
-    const ActivationKeeper keeper;  // constructing a dialog activates it
-    dialog = new fFile(&MainWidget());
-  }
-  return *dialog;
-}
-
-}  // namespace
-
 FileDialogResult RunFileDialog(const std::string& caption,
                                const std::string& pattern,
                                bool show_file_types) {
-  fFile& dialog = TheDialog();
+  fFile& dialog = KeptDialog<fFile>();
   dialog.Configure(caption, pattern, show_file_types);
   RunModal(dialog, dialog.FirstFocus());
   FileDialogResult result = dialog.Result();

@@ -14,7 +14,7 @@ constexpr int kDialogHeight = 21;
 
 }  // namespace
 
-fMerker::fMerker(finalcut::FWidget* parent) : FDialog{parent} {
+fMerker::fMerker(finalcut::FWidget* parent) : RedrawingDialog{parent} {
   setText("Zwischenspeicher");
   Layout();
   bLoeschen.addCallback("clicked", [this] { cb_bLoeschenClicked(); });
@@ -59,18 +59,8 @@ void fMerker::cb_bDruckenClicked() {
       [&text](PrintChannel& channel) { PrintClipboardText(text, channel); });
 }
 
-void fMerker::onShow(finalcut::FShowEvent* ev) {
-  FDialog::onShow(ev);
-  redraw();
-}
-
 void EditClipboard() {
-  static fMerker* window = nullptr;
-  if (!window) {
-    const ActivationKeeper keeper;  // constructing a dialog activates it
-    window = new fMerker(&MainWidget());
-  }
-  window->Edit();
+  KeptDialog<fMerker>().Edit();
 }
 
 }  // namespace zp

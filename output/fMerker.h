@@ -3,6 +3,7 @@
 
 #include <final/final.h>
 
+#include "ui/run_modal.h"
 #include "ui/text_edit.h"
 
 namespace zp {
@@ -10,15 +11,12 @@ namespace zp {
 // The clipboard window "Zwischenspeicher": the clipboard text to edit,
 // clear and print. It is kept for the whole run; whatever way it is left,
 // the edited text is the clipboard's content.
-class fMerker final : public finalcut::FDialog {
+class fMerker final : public RedrawingDialog {
  public:
   explicit fMerker(finalcut::FWidget* parent = nullptr);
 
   // Shows the window modally over the current clipboard text.
   void Edit();
-
- protected:
-  void onShow(finalcut::FShowEvent* ev) override;
 
  private:
   void Layout();

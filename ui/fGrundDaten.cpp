@@ -25,7 +25,7 @@ void ShowSmallSlider(RangeScroll& bar) {
 
 }  // namespace
 
-fGrundDaten::fGrundDaten(finalcut::FWidget* parent) : FDialog{parent} {
+fGrundDaten::fGrundDaten(finalcut::FWidget* parent) : RedrawingDialog{parent} {
   InitLayout();
   InitCallbacks();
 }
@@ -35,8 +35,7 @@ NewFileSettings fGrundDaten::Settings() const {
 }
 
 void fGrundDaten::onShow(finalcut::FShowEvent* ev) {
-  FDialog::onShow(ev);
-  redraw();
+  RedrawingDialog::onShow(ev);
   hbZaBereich.redraw();
   hbStart.redraw();
 }
@@ -103,17 +102,12 @@ void fGrundDaten::cb_hbStartChanged() {
 }
 
 std::optional<NewFileSettings> RunNewFileDialog() {
-  static fGrundDaten* dialog = nullptr;
-  if (!dialog) {
-    // Constructing a dialog activates it; the keeper hands activation back.
-    const ActivationKeeper keeper;
-    dialog = new fGrundDaten(&MainWidget());
-  }
-  dialog->PrepareToShow();
-  RunModal(*dialog, dialog->FirstFocus());
-  if (!dialog->OkTag().empty())
+  fGrundDaten& dialog = KeptDialog<fGrundDaten>();
+  dialog.PrepareToShow();
+  RunModal(dialog, dialog.FirstFocus());
+  if (!dialog.OkTag().empty())
     return std::nullopt;
-  return dialog->Settings();
+  return dialog.Settings();
 }
 
 }  // namespace zp

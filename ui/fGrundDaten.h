@@ -7,6 +7,7 @@
 #include <final/final.h>
 
 #include "ui/range_scroll.h"
+#include "ui/run_modal.h"
 
 namespace zp {
 
@@ -19,7 +20,7 @@ struct NewFileSettings {
 // The dialog "Neue Datei": the number range N and the start week of the new
 // lottery file, each on a scroll bar. Kept between uses, so it opens with
 // the values chosen last.
-class fGrundDaten final : public finalcut::FDialog {
+class fGrundDaten final : public RedrawingDialog {
  public:
   explicit fGrundDaten(finalcut::FWidget* parent);
 

@@ -3,6 +3,8 @@
 
 #include <final/final.h>
 
+#include "ui/command_frame.h"
+
 namespace zp {
 
 // Shows a dialog that is kept and reused (only hidden between uses) modally
@@ -12,7 +14,7 @@ namespace zp {
 // constructing a dialog activates it: construct it lazily inside a call or
 // build it at start-up and re-activate the number-field window afterwards.
 // The dialog's onShow() must call redraw(), or its children stay blank on
-// the second opening.
+// the second opening; RedrawingDialog does.
 // The position that centres a dialog of this size on the 80 x 25 screen
 // when its parent is MainWidget(), whose client area starts below the menu
 // bar.
@@ -38,6 +40,32 @@ class ActivationKeeper {
 
 finalcut::FDialog::ResultCode RunModal(finalcut::FDialog& dialog,
                                        finalcut::FWidget* first_focus);
+
+// A dialog that is kept and reused: it redraws itself with its children
+// whenever it is shown.
+class RedrawingDialog : public finalcut::FDialog {
+ public:
+  using FDialog::FDialog;
+
+ protected:
+  void onShow(finalcut::FShowEvent* ev) override {
+    FDialog::onShow(ev);
+    redraw();
+  }
+};
+
+// The one dialog of type D, kept for the whole run and constructed on first
+// use as a child of MainWidget(). Constructing a dialog activates it; the
+// activation and focus before go back.
+template <class D>
+D& KeptDialog() {
+  static D* dialog = nullptr;
+  if (!dialog) {
+    const ActivationKeeper keeper;
+    dialog = new D(&MainWidget());
+  }
+  return *dialog;
+}
 
 }  // namespace zp
 
