@@ -34,6 +34,8 @@ class ResultPanels {
   virtual void ShowInfoPanel() {}
   // Back to the hit-row list when the information panel is shown.
   virtual void LeaveInfoPanel() {}
+  // The Zeigen menu chose the class of this text ("drei Treffer").
+  virtual void SetClassText(std::string_view /*class_text*/) {}
   // Page Up, Page Down, Home and End typed on the window's buttons.
   virtual void ScrollResultPanel(finalcut::FKey /*key*/) {}
   // The field colours changed.

@@ -5,7 +5,7 @@
 
 #include "core/hit_class.h"
 #include "ui/command_frame.h"
-#include "ui/result_panels.h"
+#include "ui/fStZahlen.h"
 
 namespace zp {
 namespace {
@@ -28,7 +28,7 @@ void CheckOnly(int element) {
 void ChooseHitClassElement(int element) {
   if (!RequireDraws())
     return;
-  HitResultPanels* panels = TheResultPanels();
+  ResultPanels* panels = NumberWindow().Panels();
   if (panels)
     panels->LeaveInfoPanel();
   CheckOnly(element);

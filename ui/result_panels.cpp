@@ -24,8 +24,6 @@ constexpr int kValueLabelHeight = 3;
 constexpr const char* kGraphCaption = "&Grafik";
 constexpr const char* kRowsCaption = "&Reihen";
 
-HitResultPanels* g_panels = nullptr;
-
 const ResultPanelRegistration kPanels{
     [](fStZahlen& window, finalcut::FWidget& area) {
       return std::make_unique<HitResultPanels>(window, area, State());
@@ -89,12 +87,6 @@ HitResultPanels::HitResultPanels(fStZahlen& window, finalcut::FWidget& area,
       rInfo{"Informationen", &area} {
   InitLayout(area);
   InitCallbacks();
-  g_panels = this;
-}
-
-HitResultPanels::~HitResultPanels() {
-  if (g_panels == this)
-    g_panels = nullptr;
 }
 
 void HitResultPanels::InitLayout(finalcut::FWidget& area) {
@@ -297,10 +289,6 @@ finalcut::FColor HitResultPanels::FieldBack() const {
 
 finalcut::FColor HitResultPanels::MarkedFore() const {
   return PcColour(state_.Colours.MarkedFore);
-}
-
-HitResultPanels* TheResultPanels() {
-  return g_panels;
 }
 
 }  // namespace zp

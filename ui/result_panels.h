@@ -35,7 +35,6 @@ class PanelScroll final : public RangeScroll {
 class HitResultPanels final : public ResultPanels {
  public:
   HitResultPanels(fStZahlen& window, finalcut::FWidget& area, AppState& state);
-  ~HitResultPanels() override;
   HitResultPanels(const HitResultPanels&) = delete;
   HitResultPanels& operator=(const HitResultPanels&) = delete;
 
@@ -49,7 +48,7 @@ class HitResultPanels final : public ResultPanels {
   // The Zeigen menu: the information panel gives way to the hit list.
   void LeaveInfoPanel() override;
   // "Reihen mit " and "Wochengrafik der " + the class text.
-  void SetClassText(std::string_view class_text);
+  void SetClassText(std::string_view class_text) override;
 
   void ShowHitRows();
   void ShowWeekHitChart();
@@ -90,9 +89,6 @@ class HitResultPanels final : public ResultPanels {
   std::vector<std::string> week_chart_rows_;
   int week_chart_class_ = -1;
 };
-
-// The panels of the number-field window; null before they are built.
-HitResultPanels* TheResultPanels();
 
 }  // namespace zp
 
