@@ -7,6 +7,7 @@
 #include "core/text_width.h"
 #include "ui/colours.h"
 #include "ui/command_frame.h"
+#include "ui/key_kinds.h"
 #include "ui/message_box.h"
 #include "ui/wide_text.h"
 
@@ -245,7 +246,7 @@ void fStZahlen::onKeyPress(finalcut::FKeyEvent* ev) {
 }
 
 bool fStZahlen::HandleFieldKey(FKey key) {
-  if (key >= FKey('0') && key <= FKey('9')) {
+  if (IsDigitKey(key)) {
     HandleDigit(static_cast<int>(key) - '0');
     return true;
   }

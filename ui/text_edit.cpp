@@ -1,19 +1,12 @@
 #include "ui/text_edit.h"
 
 #include <algorithm>
-#include <cstdint>
+
+#include "ui/key_kinds.h"
 
 namespace zp {
-namespace {
 
 using finalcut::FKey;
-
-bool IsPrintable(FKey key) {
-  const auto code = static_cast<std::uint32_t>(key);
-  return code >= 0x20 && code < 0x10000 && code != 0x7F;
-}
-
-}  // namespace
 
 TextEdit::TextEdit(finalcut::FWidget* parent) : FWidget{parent} {
   setFocusable(true);
@@ -68,7 +61,7 @@ bool TextEdit::HandleKey(FKey key) {
       buffer_.Delete();
       break;
     default:
-      if (!IsPrintable(key))
+      if (!IsCharacterKey(key))
         return false;
       buffer_.Insert(static_cast<wchar_t>(key));
   }
