@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/draw_store.h"
+#include "core/hit_class.h"
 #include "ui/fStZahlen.h"
 #include "ui/message_box.h"
 #include "ui/zp_app.h"
@@ -100,9 +101,13 @@ std::string MenuCaption(std::string_view menu_name) {
   return it == menu.end() ? std::string{} : it->second.caption;
 }
 
+std::string HitMenuItemName(int element) {
+  return "mTreffer(" + std::to_string(element) + ")";
+}
+
 int ChosenHitClassItem() {
-  for (int i = 0; i < 12; ++i) {
-    const auto* item = MenuItem("mTreffer(" + std::to_string(i) + ")");
+  for (int i = 0; i < kHitMenuElements; ++i) {
+    const auto* item = MenuItem(HitMenuItemName(i));
     if (item && item->isChecked())
       return i;
   }

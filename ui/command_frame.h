@@ -66,6 +66,8 @@ bool IsMenuChecked(std::string_view menu_name);
 // The caption of a menu item as the menu shows it, with its "&" and without
 // the shortcut; "" for an unknown name.
 std::string MenuCaption(std::string_view menu_name);
+// The menu name of element 0..11 of the Zeigen menu: "mTreffer(4)".
+std::string HitMenuItemName(int element);
 // The checked element 0..11 of the Zeigen menu (0 when none is checked).
 int ChosenHitClassItem();
 

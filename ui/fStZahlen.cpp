@@ -235,7 +235,7 @@ void fStZahlen::SelectHitClassFromPanel(int code) {
     panels_->LeaveInfoPanel();
   const int element = MenuElementOfCode(code);
   if (element >= 0)
-    RunCommand("mTreffer(" + std::to_string(element) + ")");
+    RunCommand(HitMenuItemName(element));
 }
 
 void fStZahlen::onKeyPress(finalcut::FKeyEvent* ev) {

@@ -1,6 +1,5 @@
 // The Zeigen menu: which hit class the lower panels of the number-field
 // window show.
-#include <string>
 #include <vector>
 
 #include "core/hit_class.h"
@@ -10,10 +9,6 @@
 namespace zp {
 namespace {
 
-std::string ElementName(int element) {
-  return "mTreffer(" + std::to_string(element) + ")";
-}
-
 bool IsSeparatorElement(int element) {
   return CodeOfMenuElement(element) < 0;
 }
@@ -21,7 +16,7 @@ bool IsSeparatorElement(int element) {
 void CheckOnly(int element) {
   for (int i = 0; i < kHitMenuElements; ++i) {
     if (!IsSeparatorElement(i))
-      SetMenuChecked(ElementName(i), i == element);
+      SetMenuChecked(HitMenuItemName(i), i == element);
   }
 }
 
@@ -43,7 +38,7 @@ std::vector<CommandRegistration> RegisterElements() {
   for (int i = 0; i < kHitMenuElements; ++i) {
     if (IsSeparatorElement(i))
       continue;
-    registrations.emplace_back(ElementName(i),
+    registrations.emplace_back(HitMenuItemName(i),
                                [i] { ChooseHitClassElement(i); });
   }
   return registrations;
