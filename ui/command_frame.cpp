@@ -53,10 +53,6 @@ CommandRegistration::CommandRegistration(std::string_view menu_name,
   RegisterCommand(menu_name, std::move(handler));
 }
 
-bool IsCommandRegistered(std::string_view menu_name) {
-  return Registry().find(menu_name) != Registry().end();
-}
-
 void RunCommand(std::string_view menu_name) {
   const bool is_help = menu_name == kHelpCommand;
   Shell& shell = TheShell();
@@ -146,9 +142,6 @@ ModalWindowScope::ModalWindowScope() {
 }
 ModalWindowScope::~ModalWindowScope() {
   --TheShell().modal_windows;
-}
-bool CommandWindowOpen() {
-  return TheShell().modal_windows > 0;
 }
 
 bool RequireDraws() {

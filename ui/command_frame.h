@@ -45,8 +45,6 @@ struct CommandRegistration {
                       std::function<void()> handler);
 };
 
-bool IsCommandRegistered(std::string_view menu_name);
-
 // Runs the command of a menu item as the menu does: nothing while a command
 // window or a message box is open or the number field is busy, except
 // "mHilfeInhalt" (F1), which always runs. Start-up runs "mDateiOeffnen"
@@ -109,7 +107,6 @@ class ModalWindowScope {
   ModalWindowScope(const ModalWindowScope&) = delete;
   ModalWindowScope& operator=(const ModalWindowScope&) = delete;
 };
-bool CommandWindowOpen();
 
 // The store check: false after the message box "Ohne Datensatz nicht
 // möglich!" (and the help line restored) when the store is empty.

@@ -40,7 +40,7 @@ class fInfo final : public finalcut::FDialog {
   }
 
   void onShow(finalcut::FShowEvent*) override {
-    zZeit_ = addTimer(timeout_ms_);
+    addTimer(timeout_ms_);
     bOK.setFocus();
   }
 
@@ -53,7 +53,6 @@ class fInfo final : public finalcut::FDialog {
   }
 
   int timeout_ms_;
-  int zZeit_ = 0;
   PictureBox bdBild{this};
   finalcut::FLabel bzInfo0{"ZAHLENPILOT", this};
   finalcut::FLabel bzInfo1{"Version 6.0", this};

@@ -5,7 +5,6 @@
 #include "core/status_line.h"
 #include "core/system_info.h"
 #include "core/text_width.h"
-#include "ui/colours.h"
 #include "ui/command_frame.h"
 #include "ui/key_kinds.h"
 #include "ui/message_box.h"

@@ -98,7 +98,6 @@ class fStZahlen final : public finalcut::FWindow {
   finalcut::FWidget& LowerPanelArea() { return lower_area_; }
   ResultPanels* Panels() { return panels_.get(); }
   finalcut::FButton& GraphButton() { return bGrafik; }
-  finalcut::FButton& InfoButton() { return bInfo; }
   // The focus target of every click in the window.
   finalcut::FButton& KombiNrButton() { return bKombiNr; }
   // Builds the lower panels from the registered factory.

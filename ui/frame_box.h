@@ -15,7 +15,6 @@ class FrameBox : public finalcut::FWidget {
   explicit FrameBox(std::string caption, finalcut::FWidget* parent = nullptr);
 
   void SetCaption(std::string caption);
-  const std::string& Caption() const { return caption_; }
 
  protected:
   void draw() override;

@@ -15,11 +15,6 @@ void NumberBox::SetChangeHandler(std::function<void()> handler) {
   on_change_ = std::move(handler);
 }
 
-void NumberBox::SetValueText(const finalcut::FString& text) {
-  setText(text);
-  NotifyChange();
-}
-
 int NumberBox::Value(int fallback) const {
   const std::string text = getText().toString();
   int value = 0;

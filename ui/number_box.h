@@ -17,10 +17,8 @@ class NumberBox : public SelectingLineEdit {
  public:
   explicit NumberBox(finalcut::FWidget* parent = nullptr);
 
-  // Runs after every edit by the user, and after SetValueText.
+  // Runs after every edit by the user.
   void SetChangeHandler(std::function<void()> handler);
-  // Sets the text from code and runs the change handler.
-  void SetValueText(const finalcut::FString& text);
   // The text as a number; fallback when it is empty.
   int Value(int fallback = 0) const;
 

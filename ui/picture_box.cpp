@@ -30,15 +30,6 @@ void PictureBox::RedrawIfShown() {
     redraw();
 }
 
-std::wstring PictureBox::LineText(int y) const {
-  std::wstring text;
-  if (y < 0 || y >= LineCount())
-    return text;
-  for (const Cell& cell : lines_[static_cast<std::size_t>(y)])
-    text.push_back(cell.ch);
-  return text;
-}
-
 void PictureBox::SetClickHandler(std::function<void()> handler) {
   on_click_ = std::move(handler);
 }

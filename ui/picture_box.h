@@ -25,9 +25,6 @@ class PictureBox : public finalcut::FWidget {
                  bool newline = true);
   void SetBackColour(finalcut::FColor back);
   void RedrawIfShown();
-  finalcut::FColor BackColour() const { return back_; }
-  // The text of line y (0-based), for tests and printing.
-  std::wstring LineText(int y) const;
   int LineCount() const { return static_cast<int>(lines_.size()); }
 
   void SetClickHandler(std::function<void()> handler);

@@ -17,8 +17,6 @@ class RangeScroll : public finalcut::FScrollbar {
   RangeScroll(finalcut::Orientation orientation, finalcut::FWidget* parent);
 
   void SetRange(int min, int max);
-  void SetMin(int min) { SetRange(min, max_); }
-  void SetMax(int max) { SetRange(min_, max); }
   int Min() const { return min_; }
   int Max() const { return max_; }
   void SetSmallChange(int n) { small_change_ = n; }
