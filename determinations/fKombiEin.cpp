@@ -8,6 +8,7 @@
 #include "ui/command_frame.h"
 #include "ui/fStZahlen.h"
 #include "ui/run_modal.h"
+#include "ui/wide_text.h"
 
 namespace zp {
 namespace {
@@ -34,7 +35,7 @@ void fKombiEin::InitLayout() {
   setText("KombiNr");
   setGeometry(CentredPosition(kWidth, kHeight), {kWidth, kHeight}, false);
   bzTitel.setGeometry({3, 1}, {20, 1}, false);
-  bdLinie.setText(finalcut::FString{Repeat("─", kClientWidth)});
+  bdLinie.setText(Wide(Repeat("─", kClientWidth)));
   bdLinie.setGeometry({1, 2}, {kClientWidth, 1}, false);
   bzKombiNr.setGeometry({5, 4}, {10, 1}, false);
   bzKombiNr.setAccelWidget(&tKombiNr);
@@ -73,7 +74,7 @@ void fKombiEin::onShow(finalcut::FShowEvent* ev) {
 }
 
 void fKombiEin::SetKombiNr(std::int32_t k) {
-  tKombiNr.setText(finalcut::FString{std::to_string(k)});
+  tKombiNr.setText(Wide(std::to_string(k)));
 }
 
 std::int32_t fKombiEin::KombiNr() const {

@@ -9,8 +9,6 @@
 
 namespace zp {
 
-// The text box of fKombiEin: Page Up and Page Down move the focus like Up
-// and Down.
 // The small input window for a combination number.
 class fKombiEin final : public finalcut::FDialog {
  public:

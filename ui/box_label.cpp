@@ -1,6 +1,7 @@
 #include "ui/box_label.h"
 
 #include "core/text_width.h"
+#include "ui/wide_text.h"
 
 namespace zp {
 namespace {
@@ -61,7 +62,7 @@ void BoxLabel::draw() {
   DrawBorder(width, height);
   const int text_x = 1 + (width - TextWidth(caption_)) / 2;
   print() << finalcut::FPoint{text_x, 1 + (height - 1) / 2}
-          << finalcut::FString{caption_};
+          << Wide(caption_);
 }
 
 void BoxLabel::DrawBorder(int width, int height) {

@@ -1,6 +1,7 @@
 #include "ui/frame_box.h"
 
 #include "core/text_width.h"
+#include "ui/wide_text.h"
 
 namespace zp {
 
@@ -33,7 +34,7 @@ void FrameBox::draw() {
   if (caption_.empty())
     return;
   print() << finalcut::FPoint{2, 1}
-          << finalcut::FString{" " + TakeChars(caption_, width - 4) + " "};
+          << Wide(" " + TakeChars(caption_, width - 4) + " ");
 }
 
 }  // namespace zp

@@ -5,6 +5,7 @@
 #include "core/hit_class.h"
 #include "core/number_format.h"
 #include "ui/colours.h"
+#include "ui/wide_text.h"
 
 namespace zp {
 namespace {
@@ -31,7 +32,7 @@ void HitCountPanel::PlaceLabels(int code, int column, int row) {
   bzErgebnis[index] = caption;
   Ergebnis[index] = value;
   const int x = 1 + kColumnStep * column;
-  caption->setText(finalcut::FString{" " + std::string{HitClassLabel(code)}});
+  caption->setText(Wide(" " + std::string{HitClassLabel(code)}));
   caption->setGeometry({x, 1 + row}, {kCaptionWidth, 1}, false);
   value->setText(kDots);
   value->setGeometry({x + kCaptionWidth, 1 + row}, {kValueWidth, 1}, false);
@@ -68,7 +69,7 @@ void HitCountPanel::ShowCounts(const HitCounts& counts,
     const int count = counts[code];
     bzErgebnis[code]->SetColours(fore, back);
     Ergebnis[code]->SetColours(count > 0 ? marked : fore, back);
-    Ergebnis[code]->setText(finalcut::FString{FormatCount4(count)});
+    Ergebnis[code]->setText(Wide(FormatCount4(count)));
   }
   if (isShown())
     redraw();
