@@ -61,8 +61,7 @@ void BoxLabel::draw() {
     print() << finalcut::FPoint{1, y} << finalcut::FString(width, L' ');
   DrawBorder(width, height);
   const int text_x = 1 + (width - TextWidth(caption_)) / 2;
-  print() << finalcut::FPoint{text_x, 1 + (height - 1) / 2}
-          << Wide(caption_);
+  print() << finalcut::FPoint{text_x, 1 + (height - 1) / 2} << Wide(caption_);
 }
 
 void BoxLabel::DrawBorder(int width, int height) {
