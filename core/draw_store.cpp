@@ -148,6 +148,12 @@ void RestoreMarkedMask(AppState& state) {
   state.MarkedMask = state.SavedMarkedMask;
 }
 
+Row MarkedRow(const AppState& state) {
+  Row row{};
+  std::copy_n(state.MarkedNumbers.begin() + 1, row.size(), row.begin());
+  return row;
+}
+
 void ReadNumberField(AppState& state) {
   ClearMarkedMask(state);
   state.MarkedCount = 0;

@@ -50,6 +50,8 @@ void RestoreMarkedMask(AppState& state);
 
 // MarkedMask, MarkedCount and MarkedNumbers from the mark states.
 void ReadNumberField(AppState& state);
+// The first six marked numbers: the row of a field with six marks.
+Row MarkedRow(const AppState& state);
 void MarkNumber(AppState& state, int n);
 void UnmarkNumber(AppState& state, int n);
 bool IsMarked(const AppState& state, int n);

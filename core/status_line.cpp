@@ -17,8 +17,7 @@ namespace {
 constexpr int kClipboardHeadingChars = kClipboardSeparatorChars + 1;
 
 std::string SixNumbersText(const AppState& state, const std::string& draws) {
-  Row row{};
-  std::copy_n(state.MarkedNumbers.begin() + 1, row.size(), row.begin());
+  const Row row = MarkedRow(state);
   const int sum = std::accumulate(row.begin(), row.end(), 0);
   return " 6 Zahlen (KombiNr " +
          FormatKombiNr(KombiNrOfRow(row, state.NumberRangeMax)) + ", Summe" +

@@ -188,12 +188,9 @@ std::vector<std::string> RowInfoLines(const AppState& state) {
       InfoLine(" Tief/Hoch       : ", low_high),
   };
   if (state.MarkedCount == 6) {
-    const Row six{state.MarkedNumbers[1], state.MarkedNumbers[2],
-                  state.MarkedNumbers[3], state.MarkedNumbers[4],
-                  state.MarkedNumbers[5], state.MarkedNumbers[6]};
-    lines.push_back(
-        InfoLine(" Kombination-Nr  : ",
-                 FormatKombiNr(KombiNrOfRow(six, state.NumberRangeMax))));
+    lines.push_back(InfoLine(
+        " Kombination-Nr  : ",
+        FormatKombiNr(KombiNrOfRow(MarkedRow(state), state.NumberRangeMax))));
   }
   return lines;
 }
