@@ -183,8 +183,7 @@ bool ReadColourIni(const std::string& path, ColourSettings& colours) {
 void WriteColourIni(const std::string& path, const ColourSettings& colours) {
   const std::string text = ColourIniText(colours);
   WriteFileReplacing(
-      path,
-      {reinterpret_cast<const unsigned char*>(text.data()), text.size()},
+      path, {reinterpret_cast<const unsigned char*>(text.data()), text.size()},
       ".zpfarben-", 0644);
 }
 

@@ -44,8 +44,7 @@ void ClearDrawStore(AppState& state) {
   std::fill(state.DrawStore.begin(), state.DrawStore.end(), 0);
 }
 
-void ResetToEmptyStore(AppState& state, int number_range,
-                       int start_position) {
+void ResetToEmptyStore(AppState& state, int number_range, int start_position) {
   ClearDrawStore(state);
   state.NumberRangeMax = number_range;
   ApplyNumberRange(state);

@@ -1,11 +1,10 @@
 #include "core/replacing_write.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 #include "core/error_text.h"

@@ -1,12 +1,11 @@
 #ifndef ZP_CORE_REPLACING_WRITE_H_
 #define ZP_CORE_REPLACING_WRITE_H_
 
-#include <sys/types.h>
-
 #include <cstddef>
 #include <functional>
 #include <span>
 #include <string>
+#include <sys/types.h>
 
 namespace zp {
 
