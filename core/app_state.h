@@ -14,6 +14,11 @@ namespace zp {
 constexpr int kUnmarked = 1;  // single border in the number field
 constexpr int kMarked = 2;    // double border
 
+// Values of AppState::EvaluationActive.
+constexpr int kEvaluationIdle = 0;
+constexpr int kEvaluationRunning = -1;
+constexpr int kEvaluationTimerStep = 2;
+
 // The process-wide state, created once by main and passed by reference to
 // every engine and window.
 struct AppState {
@@ -52,7 +57,10 @@ struct AppState {
   std::array<int, 101> ResultCounts{};
 
   bool FileModified = false;
-  bool EvaluationActive = false;
+  // kEvaluationIdle, kEvaluationRunning, or kEvaluationTimerStep while the
+  // random rows' timer runs its step; a running engine stops when it finds
+  // kEvaluationIdle after a pump.
+  int EvaluationActive = kEvaluationIdle;
   bool StoreIsNew = true;
 
   std::string FileName = "OHNENAME.ZP6";  // kept trimmed; shown padded to 12

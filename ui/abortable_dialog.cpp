@@ -13,7 +13,7 @@ void AbortableDialog::SetAbortButton(finalcut::FButton& button) {
 
 void AbortableDialog::RequestAbort() {
   if (running_) {
-    State().EvaluationActive = false;
+    State().EvaluationActive = kEvaluationIdle;
     close_requested_ = true;
     return;
   }
@@ -22,20 +22,21 @@ void AbortableDialog::RequestAbort() {
 
 bool AbortableDialog::RunComputation(const std::function<void()>& computation) {
   AppState& state = State();
-  if (running_ || state.EvaluationActive)
+  if (running_ || state.EvaluationActive != kEvaluationIdle)
     return false;
   running_ = true;
   close_requested_ = false;
-  state.EvaluationActive = true;
+  state.EvaluationActive = kEvaluationRunning;
   try {
     computation();
   } catch (...) {
-    state.EvaluationActive = false;
+    state.EvaluationActive = kEvaluationIdle;
     running_ = false;
     throw;
   }
-  const bool completed = state.EvaluationActive && !close_requested_;
-  state.EvaluationActive = false;
+  const bool completed =
+      state.EvaluationActive != kEvaluationIdle && !close_requested_;
+  state.EvaluationActive = kEvaluationIdle;
   running_ = false;
   if (close_requested_) {
     close_requested_ = false;

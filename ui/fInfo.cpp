@@ -61,9 +61,9 @@ class fInfo final : public finalcut::FDialog {
 
 void InfoCommand() {
   AppState& state = State();
-  state.EvaluationActive = true;
+  state.EvaluationActive = kEvaluationRunning;
   ShowInfoBox(kInfoMenuTimeoutMs);
-  state.EvaluationActive = false;
+  state.EvaluationActive = kEvaluationIdle;
 }
 
 const CommandRegistration kInfo{"mInfo", InfoCommand};

@@ -53,9 +53,9 @@ void WarnIfTerminalTooSmall() {
 }
 
 void ShowAboutBoxAtStartup(AppState& state) {
-  state.EvaluationActive = true;
+  state.EvaluationActive = kEvaluationRunning;
   ShowInfoBox(kInfoStartupTimeoutMs);
-  state.EvaluationActive = false;
+  state.EvaluationActive = kEvaluationIdle;
 }
 
 }  // namespace zp
