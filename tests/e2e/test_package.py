@@ -7,6 +7,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 from driver import args, expect_equal, run_cases
 from file_steps import datei_menu, exit_status, start, status_wrapper
@@ -33,6 +34,17 @@ def package_files(deb):
             if not line.endswith("/")}
 
 
+def dpkg(*arguments):
+    """dpkg, waiting while another dpkg holds the package database."""
+    for _ in range(120):
+        result = subprocess.run(["dpkg", *arguments], capture_output=True,
+                                text=True, timeout=120)
+        if "lock" not in result.stderr:
+            return result
+        time.sleep(1)
+    return result
+
+
 def ends_cleanly(z):
     datei_menu(z, "exit", "Programm wirklich beenden?")
     z.keys("Enter")
@@ -45,8 +57,8 @@ def installed_package_starts_in_the_users_folder(deb):
                  "/usr/lib/zahlenpilot/zpdos", "/usr/lib/zahlenpilot/zpstart",
                  "/usr/share/zahlenpilot/LOTTO.ZP6"):
         expect_equal(path in files, True, path + " in the package")
-    subprocess.run(["dpkg", "-i", deb], check=True, capture_output=True,
-                   timeout=120)
+    installed = dpkg("-i", deb)
+    expect_equal(installed.returncode, 0, installed.stderr)
     home = tempfile.mkdtemp(prefix="zp-home-")
     try:
         folder = os.path.join(home, ".zahlenpilot")
@@ -70,8 +82,7 @@ def installed_package_starts_in_the_users_folder(deb):
             expect_equal(f.read(), own, "the user's own file kept")
     finally:
         shutil.rmtree(home, ignore_errors=True)
-        subprocess.run(["dpkg", "-r", "zahlenpilot"], capture_output=True,
-                       timeout=120)
+        dpkg("-r", "zahlenpilot")
 
 
 if os.geteuid() != 0 or shutil.which("dpkg") is None:
