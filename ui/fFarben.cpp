@@ -22,7 +22,7 @@ constexpr int kOptionWidth = 14;
 constexpr int kGroupHeight = static_cast<int>(kColourOptions.size()) + 2;
 
 void FarbenCommand() {
-  const CommandFrame frame{"mFarben", NumberWindow().IdleHelpText(),
+  const CommandFrame frame{CommandId::kFarben, NumberWindow().IdleHelpText(),
                            NeedsDraws::kNo};
   if (frame.Refused())
     return;
@@ -52,7 +52,7 @@ void FarbenCommand() {
   EvaluateMarkedRow();
 }
 
-const CommandRegistration kFarben{"mFarben", FarbenCommand};
+const CommandRegistration kFarben{CommandId::kFarben, FarbenCommand};
 
 }  // namespace
 

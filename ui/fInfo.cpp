@@ -67,7 +67,7 @@ void InfoCommand() {
   state.EvaluationActive = kEvaluationIdle;
 }
 
-const CommandRegistration kInfo{"mInfo", InfoCommand};
+const CommandRegistration kInfo{CommandId::kInfo, InfoCommand};
 
 }  // namespace
 
