@@ -28,13 +28,12 @@ void FarbenCommand() {
     return;
   AppState& state = State();
   const ColourSettings before = state.Colours;
-  bool confirmed = false;
-  {
-    const ActivationKeeper keeper;
-    fFarben dialog{state.Colours, &MainWidget()};
-    RunModal(dialog, &dialog.FirstFocus());
-    confirmed = dialog.Confirmed();
-  }
+  const bool confirmed = RunPerUseDialog<fFarben>(
+      [](fFarben& dialog) {
+        RunModal(dialog, &dialog.FirstFocus());
+        return dialog.Confirmed();
+      },
+      state.Colours);
   state.HelpTopic = "Inhalt";
   if (!confirmed) {
     state.Colours = before;
