@@ -1,0 +1,41 @@
+#ifndef ZP_UI_COUNT_BOX_H_
+#define ZP_UI_COUNT_BOX_H_
+
+#include <functional>
+
+#include <final/final.h>
+
+#include "ui/number_box.h"
+
+namespace zp {
+
+// A number box that reports when the focus leaves it, for windows that
+// rewrite a count in its fixed format when the user moves on.
+class CountBox : public NumberBox {
+ public:
+  explicit CountBox(finalcut::FWidget* parent = nullptr);
+
+  void SetLeaveHandler(std::function<void()> handler);
+
+  void onFocusOut(finalcut::FFocusEvent* ev) override;
+
+ private:
+  std::function<void()> on_leave_;
+};
+
+// A radio button that runs a handler on a double click as well.
+class StartingRadioButton : public finalcut::FRadioButton {
+ public:
+  using FRadioButton::FRadioButton;
+
+  void SetDoubleClickHandler(std::function<void()> handler);
+
+  void onMouseDoubleClick(finalcut::FMouseEvent* ev) override;
+
+ private:
+  std::function<void()> on_double_click_;
+};
+
+}  // namespace zp
+
+#endif  // ZP_UI_COUNT_BOX_H_
