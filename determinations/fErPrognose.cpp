@@ -8,7 +8,7 @@
 namespace zp {
 namespace {
 
-constexpr int kWidth = 58;
+constexpr int kWidth = 62;
 constexpr int kHeight = 15;
 constexpr int kRareOption = 1;
 
@@ -32,20 +32,20 @@ finalcut::FWidget& fErPrognose::FirstFocus() {
 void fErPrognose::InitLayout() {
   setText("Prognose");
   setGeometry(CentredPosition(kWidth, kHeight), {kWidth, kHeight}, false);
-  rPrognoseart.setGeometry({2, 1}, {54, 8}, false);
+  rPrognoseart.setGeometry({2, 1}, {58, 8}, false);
   for (int i = 0; i < 3; ++i) {
-    oPrognoseart[i].setGeometry({1, 1 + 2 * i}, {22, 1}, false);
+    oPrognoseart[i].setGeometry({1, 1 + 2 * i}, {24, 1}, false);
     for (int line = 0; line < 2; ++line) {
       ClickLabel& label = Bezeichnung1[2 * i + line];
       label.setText(Wide(kDescriptions[2 * i + line]));
-      label.setGeometry({23, 1 + 2 * i + line}, {29, 1}, false);
+      label.setGeometry({26, 1 + 2 * i + line}, {29, 1}, false);
     }
   }
   oPrognoseart[kRareOption].setChecked();
   bzFortschritt.setGeometry({2, 10}, {kPrognosisBarWidth, 1}, false);
   SetProgressLabel(bzFortschritt);
-  bOK.setGeometry({10, 11}, {12, 1}, false);
-  bAbbrechen.setGeometry({32, 11}, {13, 1}, false);
+  bOK.setGeometry({12, 11}, {12, 1}, false);
+  bAbbrechen.setGeometry({34, 11}, {13, 1}, false);
   for (finalcut::FButton* button : {&bOK, &bAbbrechen})
     button->unsetShadow();
 }

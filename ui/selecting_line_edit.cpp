@@ -55,7 +55,13 @@ bool SelectingLineEdit::MoveFocusByKey(FKey key) {
   if (!target)
     return false;
   select_all_ = false;
-  MoveFocusTo(this, target);
+  // setFocus sends no focus-in event: a box reached by a key selects its
+  // text here.
+  if (auto* box = dynamic_cast<SelectingLineEdit*>(target))
+    box->FocusSelected();
+  else
+    MoveFocusTo(this, target);
+  redraw();
   return true;
 }
 

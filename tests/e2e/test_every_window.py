@@ -38,6 +38,7 @@ def typed(text):
 
 DATEI = ("M-d", "Datei ö")
 SONSTIGES = ("M-o", "Farben...")
+ERMITTLUNGEN = ("M-e", "Horoskop...")
 HILFE = ("M-h", "In")
 
 # (window, how it opens, a text only it shows, the keys that close it)
@@ -48,6 +49,14 @@ WINDOWS = [
     ("fMerker", keys("C-z"), "Zwischenspeicher bearbeiten", ("M-a",)),
     ("fKombiEin", typed("k"), "Abfrage der KombiNr", ("Escape",)),
     ("fFarben", menu(*SONSTIGES, "f"), "Farbeinstellung", ("M-a",)),
+    ("fErGlueck Pechzahlen", menu(*ERMITTLUNGEN, "p"), "Berücksichtige",
+     ("M-a",)),
+    ("fErGlueck Glückszahlen", menu(*ERMITTLUNGEN, "g"), "Berücksichtige",
+     ("M-a",)),
+    ("fErGewinn", menu(*ERMITTLUNGEN, "i"), "Suchbedingung", ("M-a",)),
+    ("fErZufall", menu(*ERMITTLUNGEN, "z"), "Bitte vorgeben", ("M-a",)),
+    ("fErPrognose", menu(*ERMITTLUNGEN, "r"), "Prognoseart", ("M-a",)),
+    ("fErHoroskop", menu(*ERMITTLUNGEN, "h"), "Sternzeichen", ("M-a",)),
     ("fInfo", menu(*HILFE, "f"), "Information zum Programm", ("Enter",)),
 ]
 
