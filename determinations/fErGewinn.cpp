@@ -60,8 +60,8 @@ void fErGewinn::InitLayout() {
 }
 
 // Up and Down run through the count boxes, the lower bounds and the upper
-// bounds in screen order; Down from the last box of a column goes to the
-// first box of the upper bounds' column.
+// bounds in screen order; Down from the last upper bound goes back to the
+// first lower bound.
 void fErGewinn::InitFocusOrder() {
   std::array<CountBox*, 2 + 2 * kHitClassCount> order{};
   order[0] = &tAnzahl[0];
@@ -76,6 +76,16 @@ void fErGewinn::InitFocusOrder() {
         i == 0 ? static_cast<finalcut::FWidget*>(&bSuchen) : order[i - 1];
     finalcut::FWidget* down = i == last ? order[2] : order[i + 1];
     order[i]->SetFocusTargets(up, down, i < 2);
+  }
+  // Home and End: in the count boxes as Up and Down; in the bounds to the
+  // last count box or the first lower bound, and to the last upper bound.
+  CountBox* first_low = order[2];
+  CountBox* last_high = order[last];
+  order[0]->SetJumpTargets(&bSuchen, order[1]);
+  order[1]->SetJumpTargets(order[0], order[2]);
+  for (int code = 0; code < kHitClassCount; ++code) {
+    tVon[code]->SetJumpTargets(order[1], last_high);
+    tBis[code]->SetJumpTargets(first_low, last_high);
   }
 }
 

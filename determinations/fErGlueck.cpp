@@ -61,6 +61,8 @@ void fErGlueck::InitLayout() {
   SetUpCountBox(tEingabe[1], 2, " 6", [this] { UpdateMarkedOption(); });
   tEingabe[0].SetFocusTargets(nullptr, &tEingabe[1]);
   tEingabe[1].SetFocusTargets(&tEingabe[0], nullptr);
+  tEingabe[0].SetJumpTargets(nullptr, &tEingabe[1]);
+  tEingabe[1].SetJumpTargets(&tEingabe[0], nullptr);
   rVerwende.setGeometry({26, 5}, {22, 4}, false);
   oVerwende[0].setGeometry({1, 1}, {18, 1}, false);
   oVerwende[1].setGeometry({1, 2}, {20, 1}, false);

@@ -56,8 +56,13 @@ void fErPrognose::InitCallbacks() {
   SetStartHandler([this] { cb_bOKClicked(); });
   for (StartingRadioButton& option : oPrognoseart)
     option.SetDoubleClickHandler([this] { cb_bOKClicked(); });
-  for (int i = 0; i < 6; ++i)
+  for (int i = 0; i < 6; ++i) {
     Bezeichnung1[i].SetClickHandler([this, i] { SelectKind(i / 2); });
+    Bezeichnung1[i].SetDoubleClickHandler([this, i] {
+      SelectKind(i / 2);
+      cb_bOKClicked();
+    });
+  }
 }
 
 void fErPrognose::SelectKind(int option) {

@@ -2,6 +2,7 @@
 #define ZP_DETERMINATIONS_FERPROGNOSE_H_
 
 #include <array>
+#include <functional>
 
 #include <final/final.h>
 
@@ -11,6 +12,25 @@
 #include "ui/label.h"
 
 namespace zp {
+
+// A description beside an option: a click selects the option, a double
+// click starts the forecast as well.
+class DescriptionLabel final : public ClickLabel {
+ public:
+  using ClickLabel::ClickLabel;
+
+  void SetDoubleClickHandler(std::function<void()> handler) {
+    on_double_click_ = std::move(handler);
+  }
+  void onMouseDoubleClick(finalcut::FMouseEvent* ev) override {
+    ClickLabel::onMouseDoubleClick(ev);
+    if (on_double_click_)
+      on_double_click_();
+  }
+
+ private:
+  std::function<void()> on_double_click_;
+};
 
 // "Prognose": marks the forecast of the followers of the latest draw.
 class fErPrognose final : public DeterminationWindow {
@@ -32,10 +52,10 @@ class fErPrognose final : public DeterminationWindow {
       StartingRadioButton{"Häu&figkeitsprognose", &rPrognoseart},
       StartingRadioButton{"Aus&bleiberprognose", &rPrognoseart},
       StartingRadioButton{"Aus&gleichsprognose", &rPrognoseart}};
-  std::array<ClickLabel, 6> Bezeichnung1{
-      ClickLabel{&rPrognoseart}, ClickLabel{&rPrognoseart},
-      ClickLabel{&rPrognoseart}, ClickLabel{&rPrognoseart},
-      ClickLabel{&rPrognoseart}, ClickLabel{&rPrognoseart}};
+  std::array<DescriptionLabel, 6> Bezeichnung1{
+      DescriptionLabel{&rPrognoseart}, DescriptionLabel{&rPrognoseart},
+      DescriptionLabel{&rPrognoseart}, DescriptionLabel{&rPrognoseart},
+      DescriptionLabel{&rPrognoseart}, DescriptionLabel{&rPrognoseart}};
   Label bzFortschritt{this};
 };
 

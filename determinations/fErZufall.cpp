@@ -39,6 +39,8 @@ void fErZufall::InitLayout() {
   SetUpCountBox(tEingabe[1], 2, " 6");
   tEingabe[0].SetFocusTargets(nullptr, &tEingabe[1]);
   tEingabe[1].SetFocusTargets(&tEingabe[0], nullptr);
+  tEingabe[0].SetJumpTargets(nullptr, &tEingabe[1]);
+  tEingabe[1].SetJumpTargets(&tEingabe[0], nullptr);
   bStarten.setGeometry({4, 6}, {12, 1}, false);
   bBeenden.setGeometry({21, 6}, {13, 1}, false);
   for (finalcut::FButton* button : {&bStarten, &bBeenden})

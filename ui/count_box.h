@@ -16,11 +16,21 @@ class CountBox : public NumberBox {
   explicit CountBox(finalcut::FWidget* parent = nullptr);
 
   void SetLeaveHandler(std::function<void()> handler);
+  // Home (and Page Up, when the page keys do not already move by
+  // SetFocusTargets) moves the focus to home, End (Page Down) to end;
+  // either may be null.
+  void SetJumpTargets(finalcut::FWidget* home, finalcut::FWidget* end);
 
   void onFocusOut(finalcut::FFocusEvent* ev) override;
+  void onKeyPress(finalcut::FKeyEvent* ev) override;
+
+ protected:
+  void FocusLeaving() override;
 
  private:
   std::function<void()> on_leave_;
+  finalcut::FWidget* home_target_ = nullptr;
+  finalcut::FWidget* end_target_ = nullptr;
 };
 
 // A radio button that runs a handler on a double click as well.

@@ -55,6 +55,7 @@ bool SelectingLineEdit::MoveFocusByKey(FKey key) {
   if (!target)
     return false;
   select_all_ = false;
+  FocusLeaving();
   // setFocus sends no focus-in event: a box reached by a key selects its
   // text here.
   if (auto* box = dynamic_cast<SelectingLineEdit*>(target))

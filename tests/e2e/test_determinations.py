@@ -8,6 +8,7 @@ Rows taken from the screen are checked against counts computed here from
 the file itself.
 """
 
+import re
 import time
 
 from driver import args, expect_equal, run_cases
@@ -25,6 +26,19 @@ RESULTS_APPENDED = "Ergebnisse wurden in den Zwischenspeicher übernommen"
 CLIP_TITLE_ROW, CLIP_ROW, CLIP_COL, CLIP_WIDTH, CLIP_ROWS = 3, 6, 10, 62, 14
 
 
+# The row text of each window's first box: the window is ready for keys
+# once the cursor stands there.
+FIRST_BOX = {"Berücksichtige": "Ermittlungen", "Suchbedingung": "Anzahl E",
+             "Bitte vorgeben": "Anzahl Ermittlungen"}
+
+
+def wait_focus_row(z, text):
+    """Waits until the cursor stands in the row that shows text; keys typed
+    right after an Alt key may otherwise be read with it."""
+    z.wait_until(lambda s: text in s[pe.cursor_row(z) - 1],
+                 what="focus in the row of %r" % text)
+
+
 def open_determination(z, key, shown):
     z.keys("M-e")
     z.wait_for("Glückszahlen...")
@@ -32,6 +46,8 @@ def open_determination(z, key, shown):
     z.wait_for(shown)
     # Keys sent before the buttons are drawn may be lost.
     z.wait_for("Abbrechen")
+    if shown in FIRST_BOX:
+        wait_focus_row(z, FIRST_BOX[shown])
 
 
 def close_window(z, shown):
@@ -140,6 +156,89 @@ def abbrechen_stops_a_search_that_cannot_end():
         close_window(z, "Suchbedingung")
 
 
+LUCKY_WEIGHTS = {2: 1, 3: 7, 8: 14, 4: 140, 5: 7000, 7: 70000, 6: 700000}
+UNLUCKY_WEIGHTS = {2: 1, 3: 7, 8: 14, 4: 140, 5: 700000, 7: 1400000,
+                   6: 18000000}
+
+
+def grown_row(start, size, weights, lucky):
+    """The greedy growth from the marked numbers: the best score wins, the
+    later number of equal scores."""
+    row = set(start)
+    while len(row) < size:
+        best, choice = (0 if lucky else float("inf")), None
+        for g in range(1, N + 1):
+            if g in row:
+                continue
+            counts = counts_of(row | {g})
+            score = sum(w * counts[k] for k, w in weights.items())
+            if (score >= best) if lucky else (score <= best):
+                best, choice = score, g
+        row.add(choice)
+    return sorted(row)
+
+
+def grows_the_marked_numbers(key, weights, lucky):
+    start = (7, 21, 40)
+    with pe.start(BINARY, ROOT, "det-grow-" + key) as z:
+        pe.load(z)
+        pe.mark(z, start)
+        open_determination(z, key, "Berücksichtige")
+        z.keys("M-m")
+        z.wait_for("(•) Markierte Zahlen")
+        z.keys("M-z")
+        wait_focus_row(z, "Zahlen   ")
+        z.type("5")
+        z.keys("M-o")
+        want = grown_row(start, 5, weights, lucky)
+        z.wait_until(lambda s: " 5 Zahlen mit 3693" in s[HELP_ROW - 1],
+                     what="row of five evaluated")
+        close_window(z, "Berücksichtige")
+        expect_equal(marked_numbers(z.screen()), want, "grown row")
+        wait_evaluated(z, want)
+
+
+def bound_below_its_lower_one_is_raised_when_left():
+    with pe.start(BINARY, ROOT, "det-bounds") as z:
+        pe.load(z)
+        open_determination(z, "i", "Suchbedingung")
+        z.keys("M-d")
+        wait_focus_row(z, "Drei Treffer")
+        z.type("12")
+        row = next(i for i, l in enumerate(z.screen()) if "Drei Treffer" in l)
+        z.wait_until(lambda s: re.search(r"Drei Treffer +12 +- +9999", s[row]),
+                     what="lower bound typed")
+        # End leads to the last upper bound, Up back to the one of Drei.
+        z.keys("End")
+        z.wait_cursor_row(row + 6)
+        for up in range(5, 0, -1):
+            z.keys("Up")
+            z.wait_cursor_row(row + up)
+        z.type("3")
+        z.wait_until(lambda s: re.search(r"Drei Treffer +12 +- +3 ", s[row]),
+                     what="upper bound typed")
+        z.keys("Up")
+        z.wait_until(lambda s: "Drei Treffer      12  -    12" in s[row],
+                     what="upper bound raised")
+        close_window(z, "Suchbedingung")
+
+
+def zufallszahlen_refuse_a_row_of_all_numbers():
+    with pe.start(BINARY, ROOT, "det-zufall-49") as z:
+        pe.load(z)
+        pe.mark(z, (5, 6))
+        open_determination(z, "z", "Bitte vorgeben")
+        z.keys("M-z")
+        wait_focus_row(z, "Anzahl Zahlen")
+        z.type("49")
+        z.keys("M-o")
+        z.wait_for("Unzuläßige Eingabe!")
+        z.keys("Enter")
+        z.wait_gone("Unzuläßige Eingabe!")
+        close_window(z, "Bitte vorgeben")
+        expect_equal(marked_numbers(z.screen()), [5, 6], "row unchanged")
+
+
 def horoscope(sign_number):
     last = sorted(DRAWS[-1][2])
     return sorted({z * f * sign_number % N + 1 for f in (11, 17)
@@ -202,5 +301,13 @@ run_cases([
     ("Abbrechen stops a running search",
      abbrechen_stops_a_search_that_cannot_end),
     ("Horoskop", horoskop_marks_the_numbers_of_the_last_draw),
+    ("Glückszahlen grow the marked numbers",
+     lambda: grows_the_marked_numbers("g", LUCKY_WEIGHTS, True)),
+    ("Pechzahlen grow the marked numbers",
+     lambda: grows_the_marked_numbers("p", UNLUCKY_WEIGHTS, False)),
+    ("Gewinnzahlen raise an upper bound",
+     bound_below_its_lower_one_is_raised_when_left),
+    ("Zufallszahlen refuse 49 numbers",
+     zufallszahlen_refuse_a_row_of_all_numbers),
     ("Prognose Häufigkeit", prognose_marks_the_frequent_followers),
 ])
