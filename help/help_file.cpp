@@ -240,4 +240,18 @@ std::string EncodeHelpFile(std::string_view utf8) {
   return out;
 }
 
+std::string HelpSourceCharactersWithoutCp437(std::string_view utf8) {
+  std::string unknown;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const std::size_t at = i;
+    const char32_t c = NextCodePoint(utf8, i);
+    const std::string_view ch = utf8.substr(at, i - at);
+    if (c == U'\n' || c == U'\r' || ch == kLinkOpen || ch == kLinkClose)
+      continue;
+    if (c < 0x20 || (c != U'?' && Utf8ToCp437(ch) == "?"))
+      unknown.append(ch);
+  }
+  return unknown;
+}
+
 }  // namespace zp

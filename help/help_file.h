@@ -23,6 +23,9 @@ inline constexpr const char* kHelpSearchWithoutFileText =
 inline constexpr const char* kHelpNoMemoryText =
     "Nicht genügend Speicher zur Anzeige von Hilfe.";
 
+// The widest text line the viewer shows in full.
+inline constexpr int kHelpLineWidth = 76;
+
 // How a cross-reference is marked: bytes 17 and 16 in the file, shown as
 // these two characters.
 inline constexpr std::string_view kLinkOpen = "◄";
@@ -91,6 +94,9 @@ bool SameHelpTitle(std::string_view a, std::string_view b);
 // UTF-8 help text as the file stores it: code page 437, with ◄ and ► as
 // bytes 17 and 16 and lines ended by CR LF.
 std::string EncodeHelpFile(std::string_view utf8);
+// The characters of UTF-8 help text that the file cannot hold: those
+// without a code page 437 form and control characters other than line ends.
+std::string HelpSourceCharactersWithoutCp437(std::string_view utf8);
 
 }  // namespace zp
 
