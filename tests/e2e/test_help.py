@@ -131,7 +131,15 @@ def follow_a_reference_and_come_back():
         z.keys("Down", "Down", "Enter")
         wait_topic(z, "Auswertung zwischenspeichern")
         z.click(8, 23)  # "Inhalt"
-        wait_topic(z, "Inhalt")
+        screen = wait_topic(z, "Inhalt")
+        row = next(i for i, l in enumerate(screen, 1) if "◄Trefferklassen►" in l)
+        z.click(screen[row - 1].index("◄Trefferklassen►") + 3, row)
+        wait_topic(z, "Trefferklassen")
+        z.keys("s")
+        z.wait_for("Suchen")
+        z.keys("Escape")
+        z.wait_gone("Themen")
+        wait_topic(z, "Trefferklassen")
 
 
 def index_lists_every_title():
