@@ -29,10 +29,10 @@ finalcut::FColor Colour(int n) {
   return static_cast<finalcut::FColor>(n);
 }
 
+constexpr int kMessageWidth = 64;
+
 // Set while the viewer is open: F1 inside it opens no second one.
 bool viewer_open = false;
-
-constexpr int kMessageWidth = 64;
 
 // Long messages are broken at blanks, so that the box fits the screen.
 std::string Wrapped(std::string_view text) {
@@ -235,17 +235,21 @@ void fHilfe::InitLayout() {
   vbText.setGeometry({kWidth - 1, 3}, {1, kTextRows}, false);
   vbText.SetSmallChange(1);
   vbText.SetLargeChange(kTextRows);
-  const std::pair<finalcut::FButton*, int> kButtons[] = {{&bInhalt, 3},
-                                                         {&bSuchen, 18},
-                                                         {&bZurueck, 34},
-                                                         {&bChronik, 48},
-                                                         {&bBeenden, 65}};
-  for (const auto& [button, x] : kButtons) {
-    button->setGeometry({x, kBarRow}, {12, 1}, false);
-    button->unsetShadow();
+  struct Place {
+    finalcut::FButton* button;
+    int x;
+    int width;
+  };
+  const Place kButtons[] = {{&bInhalt, 3, 12},
+                            {&bSuchen, 18, 13},
+                            {&bZurueck, 34, 12},
+                            {&bChronik, 48, 14},
+                            {&bBeenden, 65, 12}};
+  for (const Place& place : kButtons) {
+    place.button->setGeometry(
+        {place.x, kBarRow}, {static_cast<std::size_t>(place.width), 1}, false);
+    place.button->unsetShadow();
   }
-  bSuchen.setWidth(13);
-  bChronik.setWidth(14);
 }
 
 void fHilfe::InitCallbacks() {
