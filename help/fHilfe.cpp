@@ -342,12 +342,9 @@ void fHilfe::cb_OpenLink() {
 
 void fHilfe::ChooseFromList(const std::string& caption,
                             const std::vector<std::string>& titles) {
-  std::optional<std::string> chosen;
-  {
-    const ActivationKeeper keeper;
-    fHilfeListe list{caption, titles, colours_, this};
-    chosen = list.Choose();
-  }
+  const std::optional<std::string> chosen = RunPerUseDialog<fHilfeListe>(
+      [](fHilfeListe& list) { return list.Choose(); }, caption, titles,
+      colours_);
   if (chosen)
     Show(*chosen);
   FocusText();
@@ -375,10 +372,8 @@ std::optional<HelpRegistration> RegisterHelp() {
 }
 
 void RunViewer(HelpBrowser& browser) {
-  const ActivationKeeper keeper;
-  fHilfe viewer{browser, ProgramHelpColours(State().Colours.MarkedFore),
-                &MainWidget()};
-  viewer.Run();
+  RunPerUseDialog<fHilfe>([](fHilfe& viewer) { viewer.Run(); }, browser,
+                          ProgramHelpColours(State().Colours.MarkedFore));
 }
 
 // Registers the help file and runs the viewer when open shows something
@@ -405,11 +400,9 @@ bool WithViewer(const std::function<bool(HelpBrowser&)>& open) {
 }
 
 std::optional<std::string> ChooseTitle(const HelpBrowser& browser) {
-  const ActivationKeeper keeper;
-  fHilfeListe list{"Suchen", browser.SortedTitles(),
-                   ProgramHelpColours(State().Colours.MarkedFore),
-                   &MainWidget()};
-  return list.Choose();
+  return RunPerUseDialog<fHilfeListe>(
+      [](fHilfeListe& list) { return list.Choose(); }, std::string{"Suchen"},
+      browser.SortedTitles(), ProgramHelpColours(State().Colours.MarkedFore));
 }
 
 }  // namespace
@@ -437,8 +430,9 @@ void HilfeInhaltCommand() {
   ShowHelpTopic(State().HelpTopic);
 }
 
-const CommandRegistration kHilfeIndex{"mHilfeIndex", ShowHelpIndex};
-const CommandRegistration kHilfeInhalt{"mHilfeInhalt", HilfeInhaltCommand};
+const CommandRegistration kHilfeIndex{CommandId::kHilfeIndex, ShowHelpIndex};
+const CommandRegistration kHilfeInhalt{CommandId::kHilfeInhalt,
+                                       HilfeInhaltCommand};
 
 }  // namespace
 }  // namespace zp
