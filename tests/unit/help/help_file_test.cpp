@@ -1,5 +1,6 @@
 #include "help/help_file.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,14 @@ TEST(HelpFileTest, RegisterGivesTheMessages) {
   const HelpRegistration directory = HelpRegister(dir.dir(), "ZPDOS.HLP");
   EXPECT_FALSE(directory.file);
   EXPECT_EQ(directory.message, "Dateiname falsch");
+
+  // Far larger than any help file: refused before it is held in memory.
+  std::vector<unsigned char> huge(9u * 1024 * 1024, 'x');
+  const std::string start = ".TOPIC:\nInhalt\n";
+  std::copy(start.begin(), start.end(), huge.begin());
+  dir.Write("GROSS.HLP", huge);
+  EXPECT_EQ(HelpRegister(dir.path("GROSS.HLP"), "GROSS.HLP").message,
+            "Nicht genügend Speicher zur Anzeige von Hilfe.");
 
   const HelpRegistration ok = HelpRegister(dir.path("GUT.HLP"), "GUT.HLP");
   ASSERT_TRUE(ok.file);
