@@ -361,14 +361,12 @@ void fHilfe::Run() {
 
 namespace {
 
-// Registers the help file; the browser, or nothing after the message.
-std::optional<HelpRegistration> RegisterHelp() {
+// Registers the help file: the file, or nothing after the message.
+std::optional<HelpFile> RegisterHelp() {
   HelpRegistration registration = HelpRegister(kHelpFileName, kHelpFileName);
-  if (!registration.file) {
+  if (!registration.file)
     ShowHelpMessage(registration.message);
-    return std::nullopt;
-  }
-  return registration;
+  return std::move(registration.file);
 }
 
 void RunViewer(HelpBrowser& browser) {
@@ -385,9 +383,9 @@ bool WithViewer(const std::function<bool(HelpBrowser&)>& open) {
   viewer_open = true;
   bool registered = false;
   try {
-    if (auto registration = RegisterHelp()) {
+    if (auto file = RegisterHelp()) {
       registered = true;
-      HelpBrowser browser{std::move(*registration->file)};
+      HelpBrowser browser{std::move(*file)};
       if (open(browser))
         RunViewer(browser);
     }
