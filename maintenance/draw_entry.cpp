@@ -16,18 +16,19 @@ bool IsValidWeek(int week) {
   return InRange(week, 1, kWeeksPerYear);
 }
 
-// Validation shared by both dialogs; the stored Zusatzzahl when valid.
+// Validation shared by both dialogs, the date first; the stored
+// Zusatzzahl when valid.
 std::optional<int> Validate(const DrawInput& input, int number_range,
                             StoreOutcome& refusal) {
-  const auto zusatzzahl =
-      StoredZusatzzahl(input.numbers, input.zusatzzahl, number_range);
-  if (!zusatzzahl) {
-    refusal = StoreOutcome::kInvalidNumbers;
-  } else if (!IsValidWeek(input.week)) {
-    // The week indexes the range flags: it must never reach the store.
+  // The week indexes the range flags: it must never reach the store.
+  if (!IsValidWeek(input.week)) {
     refusal = StoreOutcome::kInvalidWeek;
     return std::nullopt;
   }
+  const auto zusatzzahl =
+      StoredZusatzzahl(input.numbers, input.zusatzzahl, number_range);
+  if (!zusatzzahl)
+    refusal = StoreOutcome::kInvalidNumbers;
   return zusatzzahl;
 }
 

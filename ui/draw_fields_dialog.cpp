@@ -47,8 +47,11 @@ bool DrawField::setFocus(bool enable) {
     }
     if (on_leave_)
       on_leave_();
-  } else if (!had_focus && hasFocus() && on_enter_) {
-    on_enter_();
+  } else if (!had_focus && hasFocus()) {
+    // Focus moved from code sends no focus-in event: entering selects here.
+    SelectAllText();
+    if (on_enter_)
+      on_enter_();
   }
   return result;
 }

@@ -145,6 +145,8 @@ TEST_F(DrawEntryTest, CorrectionReplacesInPlaceOrAppends) {
             StoreOutcome::kInvalidWeek);
   EXPECT_EQ(CorrectDraw(state, {52, 99, {1, 2, 3, 4, 5, 5}, 0}),
             StoreOutcome::kInvalidNumbers);
+  // The date is checked first: a week without a draw empties the numbers.
+  EXPECT_EQ(CorrectDraw(state, {0, 99, {}, 0}), StoreOutcome::kInvalidWeek);
   EXPECT_EQ(state.DrawStore, before);
 }
 
