@@ -11,8 +11,10 @@ from math import comb
 
 from driver import args, expect_equal, run_cases
 from file_steps import datei_menu, exit_status, read, start, status_wrapper
+import print_expect as pe
 from steps import (HELP_ROW, TITLE_ROW, expected_counts, lotto_path,
-                   lottery_file, mark, read_draws, shown_counts, with_file)
+                   lottery_file, mark, read_draws, shown_counts, wait_file,
+                   with_empty_store, with_file)
 
 BINARY, ROOT = args()
 PROGRAM = status_wrapper(BINARY)
@@ -52,6 +54,10 @@ def draw_line(draw, mode):
     return line + "{:,}".format(kombi_nr(row)).replace(",", ".").rjust(12)
 
 
+PRINT_HEADERS = {
+    NUMBERS: " Wo/Jahr         Zahlen           Gruppe  Verteilung  Summe  ",
+    DECADES: " Wo/Jahr 0. Dekade▌1. Dekade▌2. Dekade▌3. Dekade▌4. Dekade   ",
+}
 HEADERS = {
     NUMBERS: " Wo/Jahr         Zahlen           Gruppe  Verteilung  Summe  "
              "Kombi-Nr",
@@ -191,6 +197,85 @@ def browse_lotto_file():
         open_list(z)
         wait_page(z, draws, 0, NUMBERS, "opened again")
         z.wait_for("Grafik")
+
+
+def print_job(file_name, draws, first, mode, date):
+    """The printout of the list from draw first as bytes."""
+    lines = [pe.TOP,
+             pe.frame_line("ZAHLENPILOT Auswertung       ",
+                           "Druckdatum: " + date),
+             pe.frame_line("Datei: " + file_name.ljust(12)),
+             pe.frame_line("Reihen anzeigen"),
+             pe.SEPARATOR,
+             pe.centred(PRINT_HEADERS[mode])]
+    lines += [pe.centred(draw_line(d, mode)[:60])
+              for d in draws[first:first + 53]]
+    lines += [pe.SEPARATOR, pe.centred(pe.IDENTIFICATION), pe.BOTTOM]
+    text = "".join(pe.MARGIN + l + "\r\n" for l in lines) + "\f\f"
+    return text.encode("utf-8")
+
+
+def print_the_list():
+    with start(BINARY, {"LOTTO.ZP6": lotto_path(ROOT)}, "list-print") as z:
+        draws = read_draws(z.path("LOTTO.ZP6"))
+        first = len(draws) - 1 - 53 - 7
+        with_file(z, "LOTTO.ZP6")
+        open_list(z)
+        z.keys("End")
+        wait_page(z, draws, len(draws) - 1, NUMBERS, "End")
+        z.keys("M-z")
+        wait_page(z, draws, len(draws) - 54, NUMBERS, "Zurück")
+        for k in range(1, 8):
+            z.keys("Up")
+            wait_page(z, draws, len(draws) - 54 - k, NUMBERS, "Up")
+        z.keys("M-d")  # "&Drucken"
+        pe.wait_print_dialog(z)
+        z.keys("M-d")  # "&Datei:" in the print dialog
+        z.wait_for("(•) Datei:")
+        z.keys("M-o")
+        z.wait_gone("Druckausgabe")
+        # 53 draws, though more follow; on paper the KombiNr is cut off.
+        job = print_job("LOTTO.ZP6", draws, first, NUMBERS, pe.today())
+        data = wait_file(z, "DRUCK.PRN", lambda d: len(d) >= len(job))
+        expect_equal(data, job, "DRUCK.PRN")
+        # The list keeps its keys after printing; a second job in the
+        # decade layout follows the first.
+        z.keys("M-g")
+        wait_page(z, draws, first, DECADES, "decades")
+        z.keys("End")
+        wait_page(z, draws, len(draws) - 1, DECADES, "End")
+        z.keys("M-d")
+        pe.wait_print_dialog(z)
+        z.keys("M-o")
+        z.wait_gone("Druckausgabe")
+        tail = print_job("LOTTO.ZP6", draws, len(draws) - 1, DECADES,
+                         pe.today())
+        data = wait_file(z, "DRUCK.PRN", lambda d: len(d) >= len(job + tail))
+        expect_equal(data, job + tail, "DRUCK.PRN after the second job")
+
+
+def first_draw_of_a_new_file():
+    with start(BINARY, {}, "new-file") as z:
+        with_empty_store(z)
+        datei_menu(z, "new", "Neue Datei")
+        z.wait_for("Start (WW/JJJJ):  01/1950")
+        z.keys("M-o")
+        z.wait_gone("Neue Datei")
+        mark_six(z)
+        open_add(z)
+        # The start week itself is proposed, and its week field is closed.
+        wait_field(z, "Woche   :", "1")
+        wait_field(z, "Jahr    :", "50")
+        z.wait_cursor_row(field_row(z, "Zu-Zahl :"))
+        z.keys("M-o")
+        z.wait_gone("Reihe hinzufügen")
+        wait_range(z, "01/1950-01/1950")
+        wait_counts(z, [(1, 50, set(SIX), 50)])
+        open_add(z)
+        wait_field(z, "Woche   :", "2")
+        z.keys("M-o")
+        z.wait_gone("Reihe hinzufügen")
+        wait_range(z, "01/1950-02/1950")
 
 
 def add_draw_without_zusatzzahl():
@@ -371,8 +456,10 @@ def range_dialog_limits_the_counts():
         step(z, "Home", "Start (WW/JJJJ) : 01/1950")
         for year in range(1951, 1991):
             step(z, "PageDown", "Start (WW/JJJJ) : 01/%d" % year)
-        z.keys("Tab")
-        step(z, "Left", "Ende  (WW/JJJJ) : 28/2026")
+        # A click on the end bar's right arrow steps and focuses it.
+        end_bar = field_row(z, "Ende  (WW/JJJJ)") + 1
+        z.click(z.row(end_bar).rindex("►") + 1, end_bar)
+        z.wait_for("Ende  (WW/JJJJ) : 30/2026")
         # The end cannot go below the start.
         step(z, "Home", "Ende  (WW/JJJJ) : 01/1990")
         for year in range(1991, 1998):
@@ -481,7 +568,9 @@ def save_question_at_open():
 
 run_cases([
     ("browse LOTTO.ZP6", browse_lotto_file),
+    ("print the list", print_the_list),
     ("add a draw without Zusatzzahl", add_draw_without_zusatzzahl),
+    ("first draw of a new file", first_draw_of_a_new_file),
     ("add refuses an existing week", add_refuses_an_existing_week),
     ("correction survives save and reload",
      correct_draw_survives_save_and_reload),
