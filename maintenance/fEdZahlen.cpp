@@ -67,22 +67,20 @@ void fEdZahlen::cb_bOKClicked() {
 }
 
 void CorrectDrawCommand() {
-  const CommandFrame frame{"mReiheEditieren", "Berichtigen einer Ziehung",
-                           NeedsDraws::kNo};
+  const CommandFrame frame{CommandId::kReiheEditieren,
+                           "Berichtigen einer Ziehung", NeedsDraws::kNo};
   AppState& state = State();
-  bool stored = false;
-  {
-    const ActivationKeeper keeper;
-    fEdZahlen dialog{&MainWidget()};
-    stored = dialog.Correct(ProposedEditDate(state));
-  }
+  const bool stored = RunPerUseDialog<fEdZahlen>([&state](fEdZahlen& dialog) {
+    return dialog.Correct(ProposedEditDate(state));
+  });
   if (stored)
     ApplyCorrectedDraw(state);
   EvaluateMarkedRow();
 }
 
 namespace {
-const CommandRegistration kCorrectDraw{"mReiheEditieren", CorrectDrawCommand};
+const CommandRegistration kCorrectDraw{CommandId::kReiheEditieren,
+                                       CorrectDrawCommand};
 }  // namespace
 
 }  // namespace zp

@@ -84,8 +84,8 @@ void fInZahlen::cb_bOKClicked() {
 }
 
 void AddDrawCommand() {
-  const CommandFrame frame{"mReiheHinzufuegen", "Aufnehmen einer Ziehung",
-                           NeedsDraws::kNo};
+  const CommandFrame frame{CommandId::kReiheHinzufuegen,
+                           "Aufnehmen einer Ziehung", NeedsDraws::kNo};
   AppState& state = State();
   ReadNumberField(state);
   if (state.MarkedCount != 6) {
@@ -100,7 +100,8 @@ void AddDrawCommand() {
 }
 
 namespace {
-const CommandRegistration kAddDraw{"mReiheHinzufuegen", AddDrawCommand};
+const CommandRegistration kAddDraw{CommandId::kReiheHinzufuegen,
+                                   AddDrawCommand};
 }  // namespace
 
 }  // namespace zp

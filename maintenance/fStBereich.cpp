@@ -29,12 +29,12 @@ void SetUpBar(RangeScroll& bar) {
 }  // namespace
 
 fStBereich::fStBereich(finalcut::FWidget* parent) : RedrawingDialog{parent} {
-  setText("Auswertebereich festlegen");
   InitLayout();
   InitCallbacks();
 }
 
 void fStBereich::InitLayout() {
+  setText("Auswertebereich festlegen");
   setGeometry(CentredPosition(kWidth, kHeight), FSize{kWidth, kHeight}, false);
   bzStart.setGeometry(FPoint{9, 2}, FSize{kBarWidth, 1}, false);
   hbStart.setGeometry(FPoint{8, 3} + kScrollbarOffset, FSize{kBarWidth, 1},
@@ -117,8 +117,8 @@ bool fStBereich::Choose() {
 }
 
 void EvaluationRangeCommand() {
-  const CommandFrame frame{"mAuswertebereich", "Legt den Auswertebereich fest",
-                           NeedsDraws::kNo};
+  const CommandFrame frame{CommandId::kAuswertebereich,
+                           "Legt den Auswertebereich fest", NeedsDraws::kNo};
   if (!KeptDialog<fStBereich>().Choose())
     return;
   ApplyEvaluationRange(State());
@@ -126,7 +126,7 @@ void EvaluationRangeCommand() {
 }
 
 namespace {
-const CommandRegistration kEvaluationRange{"mAuswertebereich",
+const CommandRegistration kEvaluationRange{CommandId::kAuswertebereich,
                                            EvaluationRangeCommand};
 }  // namespace
 

@@ -3,6 +3,7 @@
 
 #include <final/final.h>
 
+#include "ui/label.h"
 #include "ui/range_scroll.h"
 #include "ui/run_modal.h"
 
@@ -32,11 +33,11 @@ class fStBereich final : public RedrawingDialog {
   void cb_bOKClicked();
   void cb_bGesamtClicked();
 
-  finalcut::FLabel bzStart{this};
+  Label bzStart{this};
   RangeScroll hbStart{finalcut::Orientation::Horizontal, this};
-  finalcut::FLabel bzEnde{this};
+  Label bzEnde{this};
   RangeScroll hbEnde{finalcut::Orientation::Horizontal, this};
-  finalcut::FLabel bdLinie{this};
+  Label bdLinie{this};
   finalcut::FButton bOK{"&OK", this};
   finalcut::FButton bGesamt{"&Gesamt", this};
   finalcut::FButton bAbbrechen{"&Abbrechen", this};

@@ -40,12 +40,12 @@ constexpr KeyMove kKeyMoves[] = {
 }  // namespace
 
 fStReihen::fStReihen(finalcut::FWidget* parent) : finalcut::FDialog{parent} {
-  setText("Reihen anzeigen");
   InitLayout();
   InitCallbacks();
 }
 
 void fStReihen::InitLayout() {
+  setText("Reihen anzeigen");
   setGeometry(CentredPosition(kWidth, kHeight), FSize{kWidth, kHeight}, false);
   bdReihen.setGeometry(FPoint{1, 1}, FSize{kListWidth, kListHeight}, false);
   bdReihen.setFocusable(true);
@@ -163,17 +163,16 @@ void fStReihen::cb_bAbbrechenClicked() {
 }
 
 void ShowDrawsCommand() {
-  const CommandFrame frame{"mReihenAnzeigen",
+  const CommandFrame frame{CommandId::kReihenAnzeigen,
                            "Anzeigen der geladenen Lottodatei"};
   if (frame.Refused())
     return;
-  const ActivationKeeper keeper;
-  fStReihen window{&MainWidget()};
-  window.Run();
+  RunPerUseDialog<fStReihen>([](fStReihen& window) { window.Run(); });
 }
 
 namespace {
-const CommandRegistration kShowDraws{"mReihenAnzeigen", ShowDrawsCommand};
+const CommandRegistration kShowDraws{CommandId::kReihenAnzeigen,
+                                     ShowDrawsCommand};
 }  // namespace
 
 }  // namespace zp

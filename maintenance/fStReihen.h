@@ -6,6 +6,7 @@
 #include <final/final.h>
 
 #include "maintenance/draw_list.h"
+#include "ui/label.h"
 #include "ui/picture_box.h"
 #include "ui/range_scroll.h"
 
@@ -55,7 +56,7 @@ class fStReihen final : public finalcut::FDialog {
 
   ListKeyControl<PictureBox> bdReihen{this};
   RangeScroll vbReihen{finalcut::Orientation::Vertical, this};
-  finalcut::FLabel Bild1{this};
+  Label Bild1{this};
   ListKeyControl<finalcut::FButton> bGrafik{"&Grafik", this};
   ListKeyControl<finalcut::FButton> bDrucken{"&Drucken", this};
   ListKeyControl<finalcut::FButton> bJahrZurueck{"&Zurück", this};

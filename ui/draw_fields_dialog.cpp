@@ -59,11 +59,11 @@ bool DrawField::setFocus(bool enable) {
 DrawFieldsDialog::DrawFieldsDialog(std::string_view caption,
                                    finalcut::FWidget* parent)
     : RedrawingDialog{parent} {
-  setText(Wide(caption));
-  InitLayout();
+  InitLayout(caption);
 }
 
-void DrawFieldsDialog::InitLayout() {
+void DrawFieldsDialog::InitLayout(std::string_view caption) {
+  setText(Wide(caption));
   setGeometry(CentredPosition(kWidth, kHeight), FSize{kWidth, kHeight}, false);
   rEin.setGeometry(FPoint{3, 1}, FSize{24, 12}, false);
   bdLinie.setGeometry(FPoint{4, 4}, FSize{22, 1}, false);

@@ -10,6 +10,7 @@
 
 #include "maintenance/draw_entry.h"
 #include "ui/frame_box.h"
+#include "ui/label.h"
 #include "ui/number_box.h"
 #include "ui/run_modal.h"
 
@@ -76,19 +77,16 @@ class DrawFieldsDialog : public RedrawingDialog {
   finalcut::FButton bAbbrechen{"&Abbrechen", this};
 
  private:
-  void InitLayout();
+  void InitLayout(std::string_view caption);
 
   FrameBox rEin{"", this};
-  finalcut::FLabel bdLinie{this};
-  std::array<finalcut::FLabel, 9> bzEin{finalcut::FLabel{"&Woche   :", this},
-                                        finalcut::FLabel{"&Jahr    :", this},
-                                        finalcut::FLabel{"&1. Zahl :", this},
-                                        finalcut::FLabel{"&2. Zahl :", this},
-                                        finalcut::FLabel{"&3. Zahl :", this},
-                                        finalcut::FLabel{"&4. Zahl :", this},
-                                        finalcut::FLabel{"&5. Zahl :", this},
-                                        finalcut::FLabel{"&6. Zahl :", this},
-                                        finalcut::FLabel{"&Zu-Zahl :", this}};
+  Label bdLinie{this};
+  std::array<Label, 9> bzEin{
+      Label{"&Woche   :", this}, Label{"&Jahr    :", this},
+      Label{"&1. Zahl :", this}, Label{"&2. Zahl :", this},
+      Label{"&3. Zahl :", this}, Label{"&4. Zahl :", this},
+      Label{"&5. Zahl :", this}, Label{"&6. Zahl :", this},
+      Label{"&Zu-Zahl :", this}};
   std::array<DrawField, 9> tEin{
       DrawField{this}, DrawField{this}, DrawField{this},
       DrawField{this}, DrawField{this}, DrawField{this},
