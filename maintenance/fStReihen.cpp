@@ -104,7 +104,7 @@ void fStReihen::Run() {
 
 void fStReihen::ShowDrawPage() {
   const AppState& state = State();
-  const auto lines = DrawPageLines(state, vbReihen.Value(), DrawListMode_);
+  const auto lines = DrawPageLines(state, vbReihen.Value(), draw_list_mode_);
   if (lines.empty())
     return;
   bdReihen.Clear();
@@ -140,8 +140,9 @@ void fStReihen::FocusList() {
 }
 
 void fStReihen::cb_bGrafikClicked() {
-  const bool to_decades = DrawListMode_ == DrawListMode::kNumbers;
-  DrawListMode_ = to_decades ? DrawListMode::kDecades : DrawListMode::kNumbers;
+  const bool to_decades = draw_list_mode_ == DrawListMode::kNumbers;
+  draw_list_mode_ =
+      to_decades ? DrawListMode::kDecades : DrawListMode::kNumbers;
   bGrafik.setText(to_decades ? "&Reihen" : "&Grafik");
   bGrafik.redraw();
   ShowDrawPage();
@@ -150,7 +151,7 @@ void fStReihen::cb_bGrafikClicked() {
 
 void fStReihen::cb_bDruckenClicked() {
   const int first = vbReihen.Value();
-  const DrawListMode mode = DrawListMode_;
+  const DrawListMode mode = draw_list_mode_;
   PrintToChosenDestination([first, mode](PrintChannel& channel) {
     PrintDrawList(channel, State(), first, mode, TodayDdMmYy());
   });

@@ -63,7 +63,7 @@ class fStReihen final : public finalcut::FDialog {
   ListKeyControl<finalcut::FButton> bJahrVor{"&Weiter", this};
   ListKeyControl<finalcut::FButton> bAbbrechen{"&Abbrechen", this};
 
-  DrawListMode DrawListMode_ = DrawListMode::kNumbers;
+  DrawListMode draw_list_mode_ = DrawListMode::kNumbers;
 };
 
 // "Ziehungen anzeigen".
