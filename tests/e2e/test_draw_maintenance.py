@@ -318,11 +318,18 @@ def add_draw_without_zusatzzahl():
         z.keys("M-a")
         z.wait_gone("Reihe hinzufügen")
         wait_range(z, "51/1996-53/1996")
+        # Cancelled once, the next OK still adds.
+        open_add(z)
+        z.wait_cursor_row(field_row(z, "Zu-Zahl :"))
+        z.keys("M-o")
+        z.wait_gone("Reihe hinzufügen")
+        wait_range(z, "51/1996-01/1997")
+        draws.append((1, 97, set(SIX), 50))
 
         datei_menu(z, "save")
         z.wait_until(lambda s: read_draws(z.path("T.ZP6")) == draws,
-                     what="saved file with the added draw")
-        expect_equal(len(read(z, "T.ZP6")), 2 + 10 * 3, "file length")
+                     what="saved file with the added draws")
+        expect_equal(len(read(z, "T.ZP6")), 2 + 10 * 4, "file length")
 
 
 def add_refuses_an_existing_week():
