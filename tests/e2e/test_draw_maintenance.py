@@ -166,6 +166,12 @@ def browse_lotto_file():
         with_file(z, "LOTTO.ZP6")
         open_list(z)
         wait_page(z, draws, 0, NUMBERS, "opened")
+        # The scroll bar's down arrow steps one draw.
+        arrow_row = field_row(z, " Wo/Jahr") + 11
+        z.click(z.row(arrow_row).index("▼") + 1, arrow_row)
+        wait_page(z, draws, 1, NUMBERS, "down arrow")
+        z.keys("Home")
+        wait_page(z, draws, 0, NUMBERS, "Home")
         steps = [
             ("End", last, NUMBERS),
             ("M-z", last - 53, NUMBERS),      # "&Zurück"
