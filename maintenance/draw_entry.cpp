@@ -145,6 +145,10 @@ std::string NumberFieldText(int n) {
   return InRange(n, 1, kHighestNumber) ? FormatNumber2(n) : "";
 }
 
+std::string WeekFieldText(int week) {
+  return PaddedOnLeave(std::to_string(week % 100));
+}
+
 std::string ZusatzzahlFieldText(int n) {
   return InRange(n, 1, kHighestNumber) ? FormatNumber2(n) : "..";
 }

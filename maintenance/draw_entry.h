@@ -79,6 +79,8 @@ int YearCodeAfterWeekEntry(std::string_view week_text, int proposed_year_code);
 // " 7" (right-aligned) for the add dialog and the numbers, "" or ".." for
 // a number or Zusatzzahl outside 1..49.
 std::string NumberFieldText(int n);
+// The correction dialog's week: "07".
+std::string WeekFieldText(int week);
 std::string ZusatzzahlFieldText(int n);
 // A one-character field text gets a leading "0" when the field is left.
 std::string PaddedOnLeave(std::string_view text);

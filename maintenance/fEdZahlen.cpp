@@ -3,18 +3,9 @@
 #include "core/number_format.h"
 #include "maintenance/draw_entry.h"
 #include "ui/command_frame.h"
-#include "ui/key_kinds.h"
 #include "ui/run_modal.h"
 
 namespace zp {
-namespace {
-
-std::string TwoDigits(int n) {
-  return std::string(1, static_cast<char>('0' + n / 10 % 10)) +
-         static_cast<char>('0' + n % 10);
-}
-
-}  // namespace
 
 fEdZahlen::fEdZahlen(finalcut::FWidget* parent)
     : DrawFieldsDialog{"Reihe editieren", parent} {
@@ -39,7 +30,7 @@ void fEdZahlen::InitCallbacks() {
 }
 
 bool fEdZahlen::Correct(const WeekYear& proposed) {
-  SetFieldText(kWeek, TwoDigits(proposed.week));
+  SetFieldText(kWeek, WeekFieldText(proposed.week));
   SetFieldText(kYear, FormatYear2(proposed.year_code));
   cb_tDatumChanged();
   RunDialog(&Field(kWeek));

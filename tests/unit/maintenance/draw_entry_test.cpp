@@ -223,6 +223,8 @@ TEST(FieldTextTest, TwoCharacterFields) {
   EXPECT_EQ(ZusatzzahlFieldText(50), "..");
   EXPECT_EQ(ZusatzzahlFieldText(0), "..");
   EXPECT_EQ(ZusatzzahlFieldText(9), " 9");
+  EXPECT_EQ(WeekFieldText(7), "07");
+  EXPECT_EQ(WeekFieldText(53), "53");
   EXPECT_EQ(PaddedOnLeave("1"), "01");
   EXPECT_EQ(PaddedOnLeave("12"), "12");
   EXPECT_EQ(PaddedOnLeave(""), "");
