@@ -494,13 +494,30 @@ def range_dialog_limits_the_counts():
         wait_range(z, "01/1990-53/1996")
         wait_counts(z, in_range)
 
-        # The bars kept what was moved; "&Gesamt" takes the whole file.
+        # The next added draw applies the moved bars and ends the range.
+        week, year = draws[-1][0] + 1, draws[-1][1]
+        if week > 53:
+            week, year = 1, year + 1
+        open_add(z)
+        wait_field(z, "Woche   :", "%d" % week)
+        if week == 53:  # the week field has the focus then
+            to_field(z, "Down", "Zu-Zahl :")
+        z.wait_cursor_row(field_row(z, "Zu-Zahl :"))
+        z.keys("M-o")
+        z.wait_gone("Reihe hinzufügen")
+        added = (week, year, set(SIX), 50)
+        new_end = "%02d/%d" % (week, year + 1900)
+        wait_range(z, "53/1996-" + new_end)
+        wait_counts(z, [d for d in draws + [added]
+                        if (d[1], d[0]) >= (96, 53)])
+
+        # "&Gesamt" takes the whole file, the added draw included.
         open_range(z)
         z.wait_for("Start (WW/JJJJ) : 53/1996")
         z.keys("M-g")
         z.wait_gone("Auswertebereich festlegen")
-        wait_range(z, whole)
-        wait_counts(z, draws)
+        wait_range(z, whole[:8] + new_end)
+        wait_counts(z, draws + [added])
 
 
 def add_one(z, zusatz, week_open):
