@@ -489,11 +489,22 @@ def range_dialog_limits_the_counts():
         z.wait_for("Start (WW/JJJJ) : 01/1990")
         z.keys("End")
         z.wait_for("Start (WW/JJJJ) : 53/1996")
+        # The bars reach week 53 of 2049.
+        end_bar = field_row(z, "Ende  (WW/JJJJ)") + 1
+        z.click(z.row(end_bar).rindex("►") + 1, end_bar)
+        z.wait_for("Ende  (WW/JJJJ) : 01/1997")
+        step(z, "End", "Ende  (WW/JJJJ) : 53/2049")
         z.keys("M-a")
         z.wait_gone("Auswertebereich festlegen")
         wait_range(z, "01/1990-53/1996")
         wait_counts(z, in_range)
 
+        open_range(z)
+        z.wait_for("Ende  (WW/JJJJ) : 53/2049")
+        z.wait_for("Start (WW/JJJJ) : 53/1996")
+        z.keys("Escape")
+        z.wait_gone("Auswertebereich festlegen")
+        wait_range(z, "01/1990-53/1996")
         # The next added draw applies the moved bars and ends the range.
         week, year = draws[-1][0] + 1, draws[-1][1]
         if week > 53:
