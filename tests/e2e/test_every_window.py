@@ -13,7 +13,7 @@ import os
 from driver import args, expect_equal, run_cases
 from file_steps import (exit_status, read, start, status_wrapper, stub_program,
                         weekly_draws)
-from steps import lottery_file, with_file
+from steps import lottery_file, mark, with_file
 
 BINARY, ROOT = args()
 PROGRAM = status_wrapper(BINARY)
@@ -36,9 +36,19 @@ def typed(text):
     return lambda z: z.type(text)
 
 
+def six_marked_then(*names):
+    """Marks six numbers (a draw can only be added from six), then keys."""
+    def run(z):
+        for n in (3, 9, 17, 22, 38, 41):
+            mark(z, n)
+        z.keys(*names)
+    return run
+
+
 DATEI = ("M-d", "Datei ö")
 SONSTIGES = ("M-o", "Farben...")
 HILFE = ("M-h", "In")
+BEARBEITEN = ("M-b", "Ziehungen anzeigen")
 
 # (window, how it opens, a text only it shows, the keys that close it)
 WINDOWS = [
@@ -49,6 +59,10 @@ WINDOWS = [
     ("fKombiEin", typed("k"), "Abfrage der KombiNr", ("Escape",)),
     ("fFarben", menu(*SONSTIGES, "f"), "Farbeinstellung", ("M-a",)),
     ("fInfo", menu(*HILFE, "f"), "Information zum Programm", ("Enter",)),
+    ("fStReihen", menu(*BEARBEITEN, "a"), "Kombi-Nr", ("M-a",)),
+    ("fEdZahlen", menu(*BEARBEITEN, "e"), "Reihe editieren", ("M-a",)),
+    ("fInZahlen", six_marked_then("C-h"), "Reihe hinzufügen", ("M-a",)),
+    ("fStBereich", keys("C-b"), "Auswertebereich festlegen", ("M-a",)),
     ("fHilfe", keys("F1"), "Hilfe: Inhalt", ("Escape",)),
     ("fHilfeListe", menu(*HILFE, "x"), "Themen", ("Escape",)),
 ]
