@@ -1,11 +1,11 @@
 #include "core/lottery_file.h"
 
-#include <cstdio>
-#include <memory>
+#include <string_view>
 #include <sys/stat.h>
 
 #include "core/draw_store.h"
 #include "core/error_text.h"
+#include "core/file_access.h"
 #include "core/lookup_tables.h"
 #include "core/number_format.h"
 #include "core/replacing_write.h"
@@ -19,11 +19,6 @@ constexpr int kRecordBytes = 10;
 // The save bar moves per piece written.
 constexpr std::size_t kSaveChunkBytes = 4000;
 constexpr const char* kLoadingText = "Lade Datei ...";
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
 
 std::uint16_t Word(const unsigned char* p) {
   return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
@@ -88,13 +83,16 @@ class YearProgress {
 };
 
 // Reads all records into the store; returns the number of draws.
-int ReadRecords(std::FILE* f, AppState& state, const std::string& name,
-                EngineHost& host) {
+int ReadRecords(std::string_view records, AppState& state,
+                const std::string& name, EngineHost& host) {
   YearProgress progress(host);
   const NumberMask allowed = NumbersUpTo(state.NumberRangeMax);
-  unsigned char buffer[kRecordBytes];
   int count = 0;
-  while (std::fread(buffer, 1, kRecordBytes, f) == kRecordBytes) {
+  // An incomplete record at the end is ignored.
+  for (std::size_t at = 0; at + kRecordBytes <= records.size();
+       at += kRecordBytes) {
+    const auto* buffer =
+        reinterpret_cast<const unsigned char*>(records.data() + at);
     std::uint16_t* w = &state.DrawStore[count * kWordsPerDraw];
     if (Word(buffer) == 0)
       break;
@@ -112,30 +110,25 @@ int ReadRecords(std::FILE* f, AppState& state, const std::string& name,
     progress.Record(w[0] >> 8);
     ++count;
   }
-  if (std::ferror(f))
-    ThrowErrno(name);
-  // An incomplete record at the end is ignored.
   state.DrawStore[count * kWordsPerDraw] = 0;
   return count;
 }
 
 void LoadInto(AppState& state, const std::string& path, const std::string& name,
               EngineHost& host) {
-  File f(std::fopen(path.c_str(), "rb"));
-  if (!f)
-    ThrowErrno(path);
-  unsigned char header[kHeaderBytes];
-  if (std::fread(header, 1, kHeaderBytes, f.get()) != kHeaderBytes) {
-    if (std::ferror(f.get()))
-      ThrowErrno(path);
+  // Enough to see the end mark or the record beyond the capacity.
+  const std::string bytes =
+      ReadFileByName(path, kHeaderBytes + (kMaxDraws + 1) * kRecordBytes);
+  if (bytes.size() < kHeaderBytes)
     throw FileError(InvalidFileText(name, 0));
-  }
-  const int n = static_cast<std::int16_t>(Word(header));
+  const int n = static_cast<std::int16_t>(
+      Word(reinterpret_cast<const unsigned char*>(bytes.data())));
   if (n < kLowestNumberRange || n > kHighestNumber) {
     throw FileError(InvalidFileText(name, 0));
   }
   state.NumberRangeMax = n;
-  const int count = ReadRecords(f.get(), state, name, host);
+  const int count = ReadRecords(std::string_view(bytes).substr(kHeaderBytes),
+                                state, name, host);
   int start = kFirstRangePosition, end = kFirstRangePosition;
   if (count > 0) {
     const auto& store = state.DrawStore;
@@ -149,10 +142,8 @@ void LoadInto(AppState& state, const std::string& path, const std::string& name,
   state.StoreIsNew = false;
 }
 
-mode_t NewFileMode(const std::string& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) == 0)
-    return st.st_mode & 07777;
+// The mode of a new file; an existing one keeps its own.
+mode_t NewFileMode() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;
@@ -231,7 +222,7 @@ void SaveLotteryFile(AppState& state, const std::string& directory,
   state.FilePath = directory;
   SaveProgress progress(host, DrawsInRange(state));
   const std::string path = FullFileName(directory, name);
-  WriteFileReplacing(path, FileImage(state), ".zp6-", NewFileMode(path),
+  WriteFileReplacing(path, FileImage(state), ".zp6-", NewFileMode(),
                      kSaveChunkBytes, [&progress](std::size_t done) {
                        if (done > kHeaderBytes)
                          progress.Written(static_cast<int>(
