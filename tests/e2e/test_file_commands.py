@@ -2,7 +2,6 @@
 delete, with their help lines and error boxes."""
 
 import os
-import time
 import shutil
 
 from driver import args, expect_equal, run_cases
@@ -112,25 +111,36 @@ def open_refuses_invalid_files():
 
 
 def open_shows_the_year_codes_while_loading():
-    """A file that arrives slowly through a pipe: while it loads, the help
-    line names the last year code read completely."""
-    with start(BINARY, {}) as z:
-        os.mkfifo(z.path("PIPE.ZP6"))
+    """A file that is refused at its last draw: the help line still names
+    the last year code read completely while the error is shown."""
+    seven = b"\x01\x65\x7f\x00\x00\x00\x00\x00\x00\x32"  # 7 numbers, 1/2001
+    draws = [(51, 1999, [1, 2, 3, 4, 5, 6]), (52, 1999, [7, 8, 9, 10, 11, 12]),
+             (1, 2000, [1, 2, 3, 4, 5, 6]), (1, 2001, [1, 2, 3, 4, 5, 7])]
+    with start(BINARY, {"JAHRE.ZP6": lottery_file(49, draws) + seven}) as z:
         past_about_box(z)
-        choose_file(z, "PIPE.ZP6")
-        pipe = os.open(z.path("PIPE.ZP6"), os.O_WRONLY)
-        try:
-            os.write(pipe, lottery_file(49, [(51, 1999, [1, 2, 3, 4, 5, 6]),
-                                             (52, 1999, [7, 8, 9, 10, 11, 12])]))
-            z.wait_for("Lade Datei ...", row=HELP_ROW)
-            for year, shown in [(2000, "99"), (2001, "100")]:
-                time.sleep(0.06)  # the help line is written at most every 50 ms
-                os.write(pipe, lottery_file(49, [(1, year, [1, 2, 3, 4, 5, 6])])[2:])
-                z.wait_for("Lade Datei ... " + shown, row=HELP_ROW)
-        finally:
-            os.close(pipe)
-        z.wait_for("Aktive Datei: PIPE.ZP6     (51/1999-01/2001)", row=TITLE_ROW)
+        choose_file(z, "JAHRE.ZP6")
+        z.wait_for("Fehlermeldung")
+        z.wait_for("Lade Datei ... 100", row=HELP_ROW)
+        z.keys("Enter")
+        z.wait_gone("Fehlermeldung")
         z.wait_gone("Lade Datei")
+
+
+def open_refuses_folders_and_fifos():
+    with start(BINARY, {}) as z:
+        os.mkdir(z.path("ORDNER.ZP6"))
+        os.mkfifo(z.path("FIFO.ZP6"))
+        past_about_box(z)
+        for name, message in [("FIFO.ZP6", "Pfad/Datei-Zugriffsfehler"),
+                              ("ORDNER.ZP6", "Dateiname falsch")]:
+            choose_file(z, name)
+            z.wait_for("Fehlermeldung")
+            z.wait_for(message)
+            z.keys("Enter")
+            z.wait_gone("Fehlermeldung")
+            z.wait_for("Aktive Datei: %-12s (01/1950-01/1950)" % name,
+                       row=TITLE_ROW)
+            datei_menu(z, "open", "Laden einer Lottodatei")
 
 
 def save_as_onto_longer_file_leaves_only_the_draws():
@@ -229,6 +239,7 @@ run_cases([
     ("open: missing file", open_reports_missing_file),
     ("open: invalid files refused", open_refuses_invalid_files),
     ("open: year codes while loading", open_shows_the_year_codes_while_loading),
+    ("open: folders and FIFOs refused", open_refuses_folders_and_fifos),
     ("save as onto a longer file", save_as_onto_longer_file_leaves_only_the_draws),
     ("save into a vanished directory", save_reports_a_vanished_directory),
     ("delete", delete_asks_and_deletes_any_file),
