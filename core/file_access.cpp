@@ -76,21 +76,29 @@ FileHandle OpenFileByName(const std::string& path, int flags, mode_t mode,
   return file;
 }
 
+std::size_t ReadSome(int fd, std::span<unsigned char> buffer,
+                     const std::string& path) {
+  while (true) {
+    const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+    if (n >= 0)
+      return static_cast<std::size_t>(n);
+    if (errno != EINTR)
+      ThrowErrno(path);
+  }
+}
+
 std::string ReadFileByName(const std::string& path, std::size_t max_bytes) {
   FileHandle file = OpenFileByName(path, O_RDONLY);
   std::string text;
   while (text.size() < max_bytes) {
     const std::size_t done = text.size();
-    const std::size_t piece = std::min(kReadPiece, max_bytes - done);
-    text.resize(done + piece);
-    const ssize_t n = ::read(file.fd(), text.data() + done, piece);
-    if (n < 0 && errno == EINTR) {
-      text.resize(done);
-      continue;
-    }
-    if (n < 0)
-      ThrowErrno(path);
-    text.resize(done + static_cast<std::size_t>(n));
+    text.resize(done + std::min(kReadPiece, max_bytes - done));
+    const std::size_t n =
+        ReadSome(file.fd(),
+                 {reinterpret_cast<unsigned char*>(text.data()) + done,
+                  text.size() - done},
+                 path);
+    text.resize(done + n);
     if (n == 0)
       break;
   }

@@ -58,6 +58,12 @@ inline constexpr std::size_t kWholeFile =
 std::string ReadFileByName(const std::string& path,
                            std::size_t max_bytes = kWholeFile);
 
+// One read of at most buffer.size() bytes from fd (repeated when a signal
+// interrupts it); 0 at the end of the file. Throws FileError with the text
+// for path.
+std::size_t ReadSome(int fd, std::span<unsigned char> buffer,
+                     const std::string& path);
+
 // Writes all bytes to fd in pieces of at most chunk bytes; written(bytes
 // done) runs after each piece. Throws FileError with the text for path.
 void WriteAllBytes(int fd, std::span<const unsigned char> bytes,

@@ -1,6 +1,9 @@
 #include "core/lottery_file.h"
 
-#include <string_view>
+#include <algorithm>
+#include <array>
+#include <fcntl.h>
+#include <span>
 #include <sys/stat.h>
 
 #include "core/draw_store.h"
@@ -82,19 +85,49 @@ class YearProgress {
   int shown_ = 0;
 };
 
+// Hands out the bytes of an open file in pieces of a record or the header,
+// reading as they arrive, so the year codes show while a slow medium still
+// delivers the file.
+class PieceReader {
+ public:
+  PieceReader(int fd, const std::string& path) : fd_(fd), path_(path) {}
+  // The next size bytes; nullptr when the file ends before them.
+  const unsigned char* Take(std::size_t size) {
+    while (filled_ - at_ < size) {
+      std::copy(buffer_.begin() + static_cast<std::ptrdiff_t>(at_),
+                buffer_.begin() + static_cast<std::ptrdiff_t>(filled_),
+                buffer_.begin());
+      filled_ -= at_;
+      at_ = 0;
+      const std::size_t n =
+          ReadSome(fd_, std::span(buffer_).subspan(filled_), path_);
+      if (n == 0)
+        return nullptr;
+      filled_ += n;
+    }
+    const unsigned char* piece = buffer_.data() + at_;
+    at_ += size;
+    return piece;
+  }
+
+ private:
+  int fd_;
+  const std::string& path_;
+  std::array<unsigned char, 400 * kRecordBytes> buffer_{};
+  std::size_t filled_ = 0;
+  std::size_t at_ = 0;
+};
+
 // Reads all records into the store; returns the number of draws.
-int ReadRecords(std::string_view records, AppState& state,
-                const std::string& name, EngineHost& host) {
+int ReadRecords(PieceReader& reader, AppState& state, const std::string& name,
+                EngineHost& host) {
   YearProgress progress(host);
   const NumberMask allowed = NumbersUpTo(state.NumberRangeMax);
   int count = 0;
   // An incomplete record at the end is ignored.
-  for (std::size_t at = 0; at + kRecordBytes <= records.size();
-       at += kRecordBytes) {
-    const auto* buffer =
-        reinterpret_cast<const unsigned char*>(records.data() + at);
+  while (const unsigned char* record = reader.Take(kRecordBytes)) {
     std::uint16_t* w = &state.DrawStore[count * kWordsPerDraw];
-    if (Word(buffer) == 0)
+    if (Word(record) == 0)
       break;
     if (count == kMaxDraws) {
       throw FileError(
@@ -102,7 +135,7 @@ int ReadRecords(std::string_view records, AppState& state,
           "werden.");
     }
     for (int i = 0; i < 5; ++i)
-      w[i] = Word(buffer + 2 * i);
+      w[i] = Word(record + 2 * i);
     w[5] = 0;
     if (!IsValidRecord(w, allowed)) {
       throw FileError(InvalidFileText(name, count + 1));
@@ -116,19 +149,17 @@ int ReadRecords(std::string_view records, AppState& state,
 
 void LoadInto(AppState& state, const std::string& path, const std::string& name,
               EngineHost& host) {
-  // Enough to see the end mark or the record beyond the capacity.
-  const std::string bytes =
-      ReadFileByName(path, kHeaderBytes + (kMaxDraws + 1) * kRecordBytes);
-  if (bytes.size() < kHeaderBytes)
+  const FileHandle file = OpenFileByName(path, O_RDONLY);
+  PieceReader reader(file.fd(), path);
+  const unsigned char* header = reader.Take(kHeaderBytes);
+  if (header == nullptr)
     throw FileError(InvalidFileText(name, 0));
-  const int n = static_cast<std::int16_t>(
-      Word(reinterpret_cast<const unsigned char*>(bytes.data())));
+  const int n = static_cast<std::int16_t>(Word(header));
   if (n < kLowestNumberRange || n > kHighestNumber) {
     throw FileError(InvalidFileText(name, 0));
   }
   state.NumberRangeMax = n;
-  const int count = ReadRecords(std::string_view(bytes).substr(kHeaderBytes),
-                                state, name, host);
+  const int count = ReadRecords(reader, state, name, host);
   int start = kFirstRangePosition, end = kFirstRangePosition;
   if (count > 0) {
     const auto& store = state.DrawStore;
