@@ -1,8 +1,11 @@
 """The lottery-file commands of the Datei menu: new, open, save, save as,
 delete, with their help lines and error boxes."""
 
+import atexit
 import os
+import shlex
 import shutil
+import tempfile
 
 from driver import args, expect_equal, run_cases
 from file_steps import datei_menu, read, start, weekly_draws
@@ -200,6 +203,36 @@ def save_reports_a_vanished_directory():
         expect_equal(os.path.exists(z.path("sub")), False, "directory made")
 
 
+def save_under_a_file_size_limit_is_a_full_disk():
+    """The shell's file-size limit: the save fails like one onto a full
+    disk, the program goes on, the old file and no temporary one stay."""
+    content = lottery_file(49, weekly_draws(1000))
+    # 16 blocks of 512 bytes: less than the file.
+    with start(limited_program(16), {"GROSS.ZP6": content}) as z:
+        with_file(z, "GROSS.ZP6")
+        datei_menu(z, "save", "Fehlermeldung")
+        z.wait_for("Diskette/Festplatte voll")
+        z.keys("Enter")
+        z.wait_gone("Fehlermeldung")
+        z.wait_for("1000 Reihen", row=HELP_ROW)
+        expect_equal(z.exited(), False, "ended by the failed save")
+        expect_equal(read(z, "GROSS.ZP6"), content, "the old file")
+        expect_equal(sorted(os.listdir(z.workdir)),
+                     ["GROSS.ZP6", "stderr.txt", "zpdos"], "files")
+
+
+def limited_program(blocks):
+    """A script that runs the program under a file-size limit."""
+    folder = tempfile.mkdtemp(prefix="zp-e2e-wrap-")
+    atexit.register(shutil.rmtree, folder, True)
+    path = os.path.join(folder, "zpdos-limited.sh")
+    with open(path, "w") as f:
+        f.write("#!/bin/sh\nulimit -f %d\nexec %s\n"
+                % (blocks, shlex.quote(BINARY)))
+    os.chmod(path, 0o755)
+    return path
+
+
 def delete_asks_and_deletes_any_file():
     lotto = lottery_file(49, weekly_draws(4))
     with start(BINARY, {"LOTTO.ZP6": lotto, "NOTIZ.TXT": b"x"}) as z:
@@ -242,5 +275,6 @@ run_cases([
     ("open: folders and FIFOs refused", open_refuses_folders_and_fifos),
     ("save as onto a longer file", save_as_onto_longer_file_leaves_only_the_draws),
     ("save into a vanished directory", save_reports_a_vanished_directory),
+    ("save under a file-size limit", save_under_a_file_size_limit_is_a_full_disk),
     ("delete", delete_asks_and_deletes_any_file),
 ])
