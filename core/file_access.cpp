@@ -1,6 +1,7 @@
 #include "core/file_access.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -12,7 +13,7 @@
 namespace zp {
 namespace {
 
-constexpr std::size_t kReadPiece = 64 * 1024;
+constexpr std::size_t kReadPiece = 16 * 1024;
 
 bool IsOfKind(const struct stat& st, FileKind kind) {
   return S_ISREG(st.st_mode) ||
@@ -90,20 +91,25 @@ std::size_t ReadSome(int fd, std::span<unsigned char> buffer,
 std::string ReadFileByName(const std::string& path, std::size_t max_bytes) {
   FileHandle file = OpenFileByName(path, O_RDONLY);
   std::string text;
+  std::array<unsigned char, kReadPiece> piece;
   while (text.size() < max_bytes) {
-    const std::size_t done = text.size();
-    text.resize(done + std::min(kReadPiece, max_bytes - done));
+    const std::size_t wanted = std::min(piece.size(), max_bytes - text.size());
     const std::size_t n =
-        ReadSome(file.fd(),
-                 {reinterpret_cast<unsigned char*>(text.data()) + done,
-                  text.size() - done},
-                 path);
-    text.resize(done + n);
+        ReadSome(file.fd(), std::span(piece).first(wanted), path);
     if (n == 0)
       break;
+    text.append(reinterpret_cast<const char*>(piece.data()), n);
   }
   file.Close(path);
   return text;
+}
+
+std::string ReadFileOrNothing(const std::string& path) {
+  try {
+    return ReadFileByName(path);
+  } catch (const FileError&) {
+    return "";
+  }
 }
 
 void WriteAllBytes(int fd, std::span<const unsigned char> bytes,

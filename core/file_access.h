@@ -58,6 +58,10 @@ inline constexpr std::size_t kWholeFile =
 std::string ReadFileByName(const std::string& path,
                            std::size_t max_bytes = kWholeFile);
 
+// The same for files the program only consults (system tables): "" when
+// the file cannot be read.
+std::string ReadFileOrNothing(const std::string& path);
+
 // One read of at most buffer.size() bytes from fd (repeated when a signal
 // interrupts it); 0 at the end of the file. Throws FileError with the text
 // for path.
