@@ -1,14 +1,12 @@
 """The lottery-file commands of the Datei menu: new, open, save, save as,
 delete, with their help lines and error boxes."""
 
-import atexit
 import os
-import shlex
 import shutil
-import tempfile
 
 from driver import args, expect_equal, run_cases
-from file_steps import datei_menu, read, start, weekly_draws
+from file_steps import (datei_menu, limited_program, read, start,
+                        weekly_draws)
 from steps import (HELP_ROW, TITLE_ROW, choose_file, help_line, lottery_file,
                    marked, number_cell, past_about_box, wait_file, with_file)
 
@@ -208,7 +206,7 @@ def save_under_a_file_size_limit_is_a_full_disk():
     disk, the program goes on, the old file and no temporary one stay."""
     content = lottery_file(49, weekly_draws(1000))
     # 16 blocks of 512 bytes: less than the file.
-    with start(limited_program(16), {"GROSS.ZP6": content}) as z:
+    with start(limited_program(BINARY, 16), {"GROSS.ZP6": content}) as z:
         with_file(z, "GROSS.ZP6")
         datei_menu(z, "save", "Fehlermeldung")
         z.wait_for("Diskette/Festplatte voll")
@@ -219,18 +217,6 @@ def save_under_a_file_size_limit_is_a_full_disk():
         expect_equal(read(z, "GROSS.ZP6"), content, "the old file")
         expect_equal(sorted(os.listdir(z.workdir)),
                      ["GROSS.ZP6", "stderr.txt", "zpdos"], "files")
-
-
-def limited_program(blocks):
-    """A script that runs the program under a file-size limit."""
-    folder = tempfile.mkdtemp(prefix="zp-e2e-wrap-")
-    atexit.register(shutil.rmtree, folder, True)
-    path = os.path.join(folder, "zpdos-limited.sh")
-    with open(path, "w") as f:
-        f.write("#!/bin/sh\nulimit -f %d\nexec %s\n"
-                % (blocks, shlex.quote(BINARY)))
-    os.chmod(path, 0o755)
-    return path
 
 
 def delete_asks_and_deletes_any_file():

@@ -1,42 +1,18 @@
 """The program among its surroundings: a non-UTF-8 locale, termination
 signals, no terminal at all, and digits that arrive in one read."""
 
-import atexit
 import os
-import shutil
 import signal
 import subprocess
-import sys
-import tempfile
 
 from driver import args, expect_equal, run_cases
-from file_steps import start
+from file_steps import exit_status, start, status_wrapper
 from steps import (HELP_ROW, lotto_path, marked_numbers, past_about_box,
                    wait_file, with_empty_store, with_file)
 
 BINARY, ROOT = args()
 
-# Runs the program and notes in end.txt how it ended: "exit N" or
-# "signal N" (a shell's $? cannot tell the two apart).
-WRAPPER = """#!%s
-import subprocess
-code = subprocess.call([%r])
-with open("end.txt", "w") as f:
-    f.write("signal %%d" %% -code if code < 0 else "exit %%d" %% code)
-"""
-
-
-def ending_wrapper():
-    folder = tempfile.mkdtemp(prefix="zp-e2e-wrap-")
-    atexit.register(shutil.rmtree, folder, True)
-    path = os.path.join(folder, "zpdos.py")
-    with open(path, "w") as f:
-        f.write(WRAPPER % (sys.executable, BINARY))
-    os.chmod(path, 0o755)
-    return path
-
-
-ENDING_WRAPPER = ending_wrapper()
+PROGRAM = status_wrapper(BINARY)
 
 
 def zpdos_pid(z):
@@ -53,18 +29,6 @@ def zpdos_pid(z):
         except OSError:
             continue
     raise AssertionError("no process of %s in the pane" % binary)
-
-
-def wait_ending(z):
-    def ended(_):
-        try:
-            with open(z.path("end.txt")) as f:
-                return bool(f.read())
-        except OSError:
-            return False
-    z.wait_until(ended, what="the end of the program")
-    with open(z.path("end.txt")) as f:
-        return f.read()
 
 
 def terminal_modes(z):
@@ -111,14 +75,14 @@ def signals_end_the_program_cleanly():
     ]
     for signum, state in cases:
         what = "%s in the %s" % (signal.Signals(signum).name, state)
-        with start(ENDING_WRAPPER, name="signal",
+        with start(PROGRAM, name="signal",
                    record_output="output.bin") as z:
             if state == "open dialog":
                 past_about_box(z)
             else:
                 with_empty_store(z)
             os.kill(zpdos_pid(z), signum)
-            expect_equal(wait_ending(z), "exit %d" % (128 + signum), what)
+            expect_equal(exit_status(z), 128 + signum, what)
             # The pane ends once tmux has read all the program wrote.
             z.wait_until(lambda _: z.exited(), what="the pane to end")
             expect_equal(terminal_modes(z), RESTORED, "terminal after " + what)
