@@ -162,6 +162,34 @@ def save_as_onto_longer_file_leaves_only_the_draws():
         z.wait_for("mit    3 Reihen", row=HELP_ROW)
 
 
+def save_as_onto_links_keeps_them():
+    """A symbolic link stays and its file gets the draws; a hard-linked
+    file keeps its second name."""
+    source = lottery_file(49, weekly_draws(3))
+    longer = lottery_file(49, weekly_draws(20, year=1999))
+    files = {"QUELLE.ZP6": source, "real/ZIEL.ZP6": longer,
+             "HART.ZP6": longer}
+    with start(BINARY, files) as z:
+        os.symlink("real/ZIEL.ZP6", z.path("LINK.ZP6"))
+        os.link(z.path("HART.ZP6"), z.path("ZWEIT.ZP6"))
+        with_file(z, "QUELLE.ZP6")
+        # (name typed, files that must then hold the draws)
+        for name, holders in [("LINK.ZP6", ["real/ZIEL.ZP6", "LINK.ZP6"]),
+                              ("HART.ZP6", ["HART.ZP6", "ZWEIT.ZP6"])]:
+            datei_menu(z, "save_as",
+                       "Lottodatei unter einem neuen Namen speichern")
+            z.wait_for("Dateiname:")
+            choose_file(z, name)
+            z.wait_for("Aktive Datei: %-12s (01/2001-03/2001)" % name,
+                       row=TITLE_ROW)
+            for holder in holders:
+                expect_equal(read(z, holder), source, holder)
+        expect_equal(os.path.islink(z.path("LINK.ZP6")), True, "link kept")
+        expect_equal(os.stat(z.path("HART.ZP6")).st_nlink, 2, "hard links")
+        expect_equal(sorted(os.listdir(z.path("real"))), ["ZIEL.ZP6"],
+                     "files beside the link's file")
+
+
 def cell_of(screen, text):
     """(column, row) of the first cell of text on the screen."""
     for row, line in enumerate(screen, 1):
@@ -260,6 +288,7 @@ run_cases([
     ("open: year codes while loading", open_shows_the_year_codes_while_loading),
     ("open: folders and FIFOs refused", open_refuses_folders_and_fifos),
     ("save as onto a longer file", save_as_onto_longer_file_leaves_only_the_draws),
+    ("save as onto links", save_as_onto_links_keeps_them),
     ("save into a vanished directory", save_reports_a_vanished_directory),
     ("save under a file-size limit", save_under_a_file_size_limit_is_a_full_disk),
     ("delete", delete_asks_and_deletes_any_file),
