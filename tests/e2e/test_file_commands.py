@@ -3,6 +3,7 @@ delete, with their help lines and error boxes."""
 
 import os
 import shutil
+import subprocess
 
 from driver import args, expect_equal, run_cases
 from file_steps import (datei_menu, limited_program, read, start,
@@ -162,20 +163,30 @@ def save_as_onto_longer_file_leaves_only_the_draws():
         z.wait_for("mit    3 Reihen", row=HELP_ROW)
 
 
+def dead_pid():
+    """A process id that no running process has (until it is reused)."""
+    child = subprocess.Popen(["true"])
+    child.wait()
+    return child.pid
+
+
 def save_as_onto_links_keeps_them():
     """A symbolic link stays and its file gets the draws; a hard-linked
-    file keeps its second name."""
+    file keeps its second name. Each save removes the temporary files that
+    a killed save left in its folder."""
     source = lottery_file(49, weekly_draws(3))
     longer = lottery_file(49, weekly_draws(20, year=1999))
+    left = ".zp6-%d-Ab12Cd" % dead_pid()
     files = {"QUELLE.ZP6": source, "real/ZIEL.ZP6": longer,
-             "HART.ZP6": longer}
+             "HART.ZP6": longer, left: b"halb", "real/" + left: b"halb"}
     with start(BINARY, files) as z:
         os.symlink("real/ZIEL.ZP6", z.path("LINK.ZP6"))
         os.link(z.path("HART.ZP6"), z.path("ZWEIT.ZP6"))
         with_file(z, "QUELLE.ZP6")
-        # (name typed, files that must then hold the draws)
-        for name, holders in [("LINK.ZP6", ["real/ZIEL.ZP6", "LINK.ZP6"]),
-                              ("HART.ZP6", ["HART.ZP6", "ZWEIT.ZP6"])]:
+        # (name typed, files that must then hold the draws, left file gone)
+        for name, holders, gone in [
+                ("LINK.ZP6", ["real/ZIEL.ZP6", "LINK.ZP6"], "real/" + left),
+                ("HART.ZP6", ["HART.ZP6", "ZWEIT.ZP6"], left)]:
             datei_menu(z, "save_as",
                        "Lottodatei unter einem neuen Namen speichern")
             z.wait_for("Dateiname:")
@@ -184,6 +195,7 @@ def save_as_onto_links_keeps_them():
                        row=TITLE_ROW)
             for holder in holders:
                 expect_equal(read(z, holder), source, holder)
+            expect_equal(os.path.exists(z.path(gone)), False, gone)
         expect_equal(os.path.islink(z.path("LINK.ZP6")), True, "link kept")
         expect_equal(os.stat(z.path("HART.ZP6")).st_nlink, 2, "hard links")
         expect_equal(sorted(os.listdir(z.path("real"))), ["ZIEL.ZP6"],
