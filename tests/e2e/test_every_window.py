@@ -49,6 +49,8 @@ WINDOWS = [
     ("fKombiEin", typed("k"), "Abfrage der KombiNr", ("Escape",)),
     ("fFarben", menu(*SONSTIGES, "f"), "Farbeinstellung", ("M-a",)),
     ("fInfo", menu(*HILFE, "f"), "Information zum Programm", ("Enter",)),
+    ("fHilfe", keys("F1"), "Hilfe: Inhalt", ("Escape",)),
+    ("fHilfeListe", menu(*HILFE, "x"), "Themen", ("Escape",)),
 ]
 
 
@@ -67,7 +69,8 @@ def marker_of(z):
 
 def end_through(follow_up, menu_key, question):
     files = {follow_up: stub_program("marker.txt"),
-             "LOTTO.ZP6": lottery_file(49, weekly_draws(3))}
+             "LOTTO.ZP6": lottery_file(49, weekly_draws(3)),
+             "ZPDOS.HLP": os.path.join(ROOT, "help", "ZPDOS.HLP")}
     with start(PROGRAM, files) as z:
         with_file(z, "LOTTO.ZP6")
         open_every_window(z)
