@@ -47,7 +47,7 @@ void SetBoxText(CountBox& box, const std::string& text) {
 
 void SetUpCountBox(CountBox& box, int digits, const std::string& text,
                    std::function<void()> after) {
-  box.setMaxLength(static_cast<std::size_t>(digits));
+  box.SetDigits(digits);
   box.setText(Wide(text));
   box.SetLeaveHandler([&box, digits, after = std::move(after)] {
     const int value = box.Value(0);

@@ -2,7 +2,34 @@
 
 namespace zp {
 
-CountBox::CountBox(finalcut::FWidget* parent) : NumberBox{parent} {}
+CountBox::CountBox(finalcut::FWidget* parent) : NumberBox{parent} {
+  NumberBox::SetChangeHandler([this] {
+    CutToDigits();
+    if (on_change_)
+      on_change_();
+  });
+  SetDigits(digits_);
+}
+
+void CountBox::SetDigits(int digits) {
+  digits_ = digits;
+  setMaxLength(static_cast<std::size_t>(digits + 1));
+}
+
+void CountBox::SetChangeHandler(std::function<void()> handler) {
+  on_change_ = std::move(handler);
+}
+
+void CountBox::CutToDigits() {
+  const finalcut::FString text = getText();
+  if (text.getLength() < static_cast<std::size_t>(digits_))
+    return;
+  setText(text.left(static_cast<std::size_t>(digits_)));
+  // The toolkit counts this position from 1: digits_ puts the cursor
+  // before the last digit.
+  setCursorPosition(static_cast<std::size_t>(digits_));
+  redraw();
+}
 
 void CountBox::SetLeaveHandler(std::function<void()> handler) {
   on_leave_ = std::move(handler);

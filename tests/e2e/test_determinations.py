@@ -264,9 +264,10 @@ def horoskop_marks_the_numbers_of_the_last_draw():
         expect_equal(marked_numbers(z.screen()), horoscope(1), "unchanged")
 
 
-def frequent_followers():
-    """The Häufigkeitsprognose over the whole file: ratings of the numbers
-    after the last draw, ranked as five-character texts."""
+def prognosis(kind):
+    """The forecast of a kind over the whole file (all of it in the range):
+    the ratings of the numbers after the last draw, ranked as the program's
+    five-character texts."""
     follow = [[0] * 51 for _ in range(51)]
     base = [0] * 6
     for first, second in zip(DRAWS, DRAWS[1:]):
@@ -274,24 +275,61 @@ def frequent_followers():
         for x in first[2]:
             for y in base:
                 follow[x][y] += 1
-    entries = sorted("%3s%2d" % (max(follow[b][y] for b in base)
-                                 if max(follow[b][y] for b in base) < 1000
-                                 else "...", y)
-                     for y in range(1, N + 1))
-    return sorted(int(e[-2:]) for e in entries[-24:])
+
+    def ranking(pick):
+        entries = []
+        for y in range(1, N + 1):
+            rating = pick(follow[b][y] for b in base)
+            entries.append(("%3d" % rating if rating < 1000 else "...") +
+                           "%2d" % y)
+        return sorted(entries)
+
+    def numbers(entries, positions):
+        return {int(entries[p][-2:]) for p in positions
+                if 0 <= p < len(entries)}
+
+    high = ranking(max)
+    if kind == "frequent":
+        return sorted(numbers(high, range(N - 24, N)))
+    low = ranking(min)
+    if kind == "rare":
+        return sorted(numbers(low, range(24)))
+    marked = numbers(high, range(N - 36, N - 24))
+    return sorted(marked | numbers(sorted(high[12:] + low), range(24, 36)))
 
 
-def prognose_marks_the_frequent_followers():
+def prognose_marks_the_forecast_of_each_kind():
     with pe.start(BINARY, ROOT, "det-prognose") as z:
         pe.load(z)
-        open_determination(z, "r", "Prognoseart")
-        z.keys("M-f")
+        for key, kind in (("M-f", "frequent"), ("M-b", "rare"),
+                          ("M-g", "balanced")):
+            want = prognosis(kind)
+            open_determination(z, "r", "Prognoseart")
+            z.keys(key)
+            z.keys("M-o")
+            pe.wait_help(z, " %d Zahlen mit 3693" % len(want))
+            close_window(z, "Prognoseart")
+            expect_equal(marked_numbers(z.screen()), want, kind + " forecast")
+            wait_evaluated(z, want)
+
+
+def count_box_keeps_two_digits_the_last_replaced():
+    with pe.start(BINARY, ROOT, "det-digits") as z:
+        pe.load(z)
+        open_determination(z, "z", "Bitte vorgeben")
+        z.keys("M-z")
+        wait_focus_row(z, "Anzahl Zahlen")
+        z.type("123")
+        row = pe.cursor_row(z) - 1
+        z.wait_until(lambda s: re.search(r"Anzahl Zahlen +13 ", s[row]),
+                     what="cut to two digits")
+        z.keys("Up")
+        wait_focus_row(z, "Anzahl Ermittlungen")
         z.keys("M-o")
-        want = frequent_followers()
-        pe.wait_help(z, "F1=Hilfe  Alt=Öffnet Menü - 24 Zahlen")
-        close_window(z, "Prognoseart")
-        expect_equal(marked_numbers(z.screen()), want, "forecast")
-        wait_evaluated(z, want)
+        z.wait_until(lambda s: " 13 Zahlen mit 3693" in s[HELP_ROW - 1],
+                     timeout=5, what="row of 13 evaluated")
+        close_window(z, "Bitte vorgeben")
+        expect_equal(len(marked_numbers(z.screen())), 13, "numbers marked")
 
 
 run_cases([
@@ -309,5 +347,6 @@ run_cases([
      bound_below_its_lower_one_is_raised_when_left),
     ("Zufallszahlen refuse 49 numbers",
      zufallszahlen_refuse_a_row_of_all_numbers),
-    ("Prognose Häufigkeit", prognose_marks_the_frequent_followers),
+    ("Prognose of each kind", prognose_marks_the_forecast_of_each_kind),
+    ("count box keeps two digits", count_box_keeps_two_digits_the_last_replaced),
 ])
