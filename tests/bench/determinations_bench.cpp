@@ -1,6 +1,7 @@
 // The determinations' engine loops over the shipped history, with a host
-// that throttles as the windows do: it records every row and count handed
-// to it and redraws (formats the field and the counts) at most every 20 ms.
+// that throttles as the windows do: it records what the engine hands it in
+// the windows' HostUpdates and, at most every 20 ms, takes it and formats
+// the field and the counts as a redraw would.
 
 #include <array>
 #include <chrono>
@@ -12,6 +13,7 @@
 #include "core/app_state.h"
 #include "core/draw_store.h"
 #include "core/engine_host.h"
+#include "core/host_updates.h"
 #include "core/lottery_file.h"
 #include "core/number_format.h"
 #include "determinations/lucky_row.h"
@@ -52,27 +54,30 @@ class ThrottledHost final : public EngineHost {
     Redraw();
   }
   void ShowCounts(const HitCounts& counts) override {
-    counts_ = counts;
-    dirty_ = true;
+    updates_.ShowCounts(counts);
   }
-  void NumberFieldChanged() override {
-    marks_ = state_.MarkState;
-    dirty_ = true;
+  void NumberFieldChanged() override { updates_.NumberFieldChanged(); }
+  void SetHelpLine(std::string_view text) override {
+    updates_.SetHelpLine(text);
   }
   int redraws() const { return redraws_; }
   long long pumps() const { return pumps_; }
 
  private:
   void Redraw() {
-    if (!dirty_)
+    const HostUpdates::Pending pending = updates_.Take();
+    if (pending.Empty())
       return;
-    dirty_ = false;
     ++redraws_;
     text_.clear();
-    for (int count : counts_)
-      text_ += FormatCount4(count);
-    for (int n = 1; n <= kHighestNumber; ++n)
-      text_ += marks_[n] == kMarked ? FormatNumber2(n) : "  ";
+    if (pending.counts) {
+      for (int count : *pending.counts)
+        text_ += FormatCount4(count);
+    }
+    if (pending.number_field_changed) {
+      for (int n = 1; n <= kHighestNumber; ++n)
+        text_ += IsMarked(state_, n) ? FormatNumber2(n) : "  ";
+    }
     benchmark::DoNotOptimize(text_);
   }
 
@@ -81,20 +86,17 @@ class ThrottledHost final : public EngineHost {
   long long pumps_ = 0;
   int stop_value_ = kEvaluationIdle;
   std::chrono::steady_clock::time_point last_pump_{};
-  HitCounts counts_{};
-  std::array<std::uint8_t, 50> marks_{};
-  bool dirty_ = false;
+  HostUpdates updates_;
   std::string text_;
   int redraws_ = 0;
 };
 
-// Rows of six that no draw can satisfy (a six-hit draw required), so the
-// search runs until the host stops it: one pump per attempt.
+// Bounds no row can meet (9999 draws without a hit, more than the file
+// holds), so the search runs until the host stops it: one pump per attempt.
 void BM_WinningNumbersAttempts(benchmark::State& bench) {
   AppState& state = ShippedHistory();
   std::mt19937 generator{1};
   HitBounds bounds = DefaultHitBounds();
-  bounds.low[6] = 1;
   bounds.low[0] = 9999;
   constexpr long long kAttempts = 2000;
   ThrottledHost host{state};
