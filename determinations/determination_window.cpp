@@ -12,6 +12,18 @@ void DeterminationWindow::RowEvaluated() {
   EvaluateMarkedRow();
 }
 
+void DeterminationWindow::SetProgressLabel(finalcut::FLabel& label) {
+  own_progress_label_ = true;
+  EngineWindow::SetProgressLabel(label);
+}
+
+void DeterminationWindow::SetProgressText(std::string_view text) {
+  if (own_progress_label_)
+    EngineWindow::SetProgressText(text);
+  else
+    zp::SetProgressText(text);
+}
+
 void DeterminationWindow::onKeyPress(finalcut::FKeyEvent* ev) {
   const finalcut::FKey key = ev->key();
   const bool enter =

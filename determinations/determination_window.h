@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include <final/final.h>
 
@@ -21,6 +22,10 @@ class DeterminationWindow : public EngineWindow {
   // What is pending is drawn first, so the refresh's help line stands last.
   void RowEvaluated() override;
 
+  // Into the window's own progress label when it has one; otherwise into
+  // the main window's progress line, where the clipboard's size stands.
+  void SetProgressText(std::string_view text) override;
+
   // Enter outside a button starts the window's run, as its OK button would.
   void onKeyPress(finalcut::FKeyEvent* ev) override;
 
@@ -29,6 +34,7 @@ class DeterminationWindow : public EngineWindow {
   // the host; determine builds one row. True when the series ran to its
   // end.
   bool RunSeries(int count, const std::function<void(EngineHost&)>& determine);
+  void SetProgressLabel(finalcut::FLabel& label);
   // What Enter in a box starts.
   void SetStartHandler(std::function<void()> start) {
     start_ = std::move(start);
@@ -38,6 +44,7 @@ class DeterminationWindow : public EngineWindow {
 
  private:
   std::function<void()> start_;
+  bool own_progress_label_ = false;
 };
 
 // A count box of two digits (rewritten by FormatNumber2 when the focus

@@ -86,6 +86,8 @@ def glueckszahlen_three_times_fill_the_clipboard():
         z.keys("Enter")
         pe.wait_help(z, RESULTS_APPENDED)
         z.wait_for("Glückszahlen")
+        # The status line counts the three blocks while the window is open.
+        grown = pe.clipboard_size(z)
         close_window(z, "Berücksichtige")
         last = marked_numbers(z.screen())
         expect_equal(len(last), 6, "last row marked")
@@ -107,8 +109,9 @@ def glueckszahlen_three_times_fill_the_clipboard():
                              blocks[2])[:CLIP_ROWS], "clipboard blocks")
         z.keys("M-a")
         z.wait_gone("Zwischenspeicher bearbeiten")
-        expect_equal(pe.clipboard_size(z),
-                     sum(len(l) + 1 for b in blocks for l in b),
+        size = sum(len(l) + 1 for b in blocks for l in b)
+        expect_equal(grown, size, "size shown while the window was open")
+        expect_equal(pe.clipboard_size(z), size,
                      "clipboard size of three blocks")
 
 
