@@ -1,8 +1,10 @@
 """The determinations of the Ermittlungen menu in the real program over the
 shipped LOTTO.ZP6: Glückszahlen with several determinations fill the
-clipboard, Zufallszahlen shuffle a row for a second, Abbrechen stops a
-search that cannot end, Prognosen and Horoskop mark the numbers the rules
-give for the shipped history.
+clipboard (and a full clipboard ends them with its message), Glückszahlen
+and Pechzahlen grow the marked numbers, Zufallszahlen shuffle a row for a
+second, Abbrechen stops a search that cannot end, Prognosen and Horoskop
+mark the numbers the rules give for the shipped history, and the count
+boxes keep to their input rules.
 
 Rows taken from the screen are checked against counts computed here from
 the file itself.
@@ -113,6 +115,32 @@ def glueckszahlen_three_times_fill_the_clipboard():
         expect_equal(grown, size, "size shown while the window was open")
         expect_equal(pe.clipboard_size(z), size,
                      "clipboard size of three blocks")
+
+
+def full_clipboard_ends_the_series_with_its_message():
+    with pe.start(BINARY, ROOT, "det-full") as z:
+        pe.load(z)
+        pe.mark(z, pe.SIX)
+        z.keys("F4")
+        pe.wait_help(z, "Ergebnis wurde in den Zwischenspeicher übernommen")
+        block = pe.clipboard_size(z)
+        # F4 until the clipboard holds 30000 characters or more.
+        presses = 1
+        while pe.clipboard_size(z) + 59 < 30000:
+            batch = min(20, -(-(30000 - 59 - presses * block) // block))
+            z.keys(*["F4"] * batch)
+            presses += batch
+            z.wait_until(lambda s: pe.clipboard_size(z) == presses * block,
+                         what="%d blocks" % presses)
+        open_determination(z, "g", "Berücksichtige")
+        z.type("2")
+        z.keys("Enter")
+        z.wait_for("Fehlender Speicher oder Zwischenspeicher voll!")
+        z.wait_for("Auswertung abgebrochen.")
+        z.keys("Enter")
+        z.wait_gone("Fehlender Speicher oder Zwischenspeicher voll!")
+        expect_equal(pe.clipboard_size(z), presses * block, "nothing appended")
+        close_window(z, "Berücksichtige")
 
 
 def zufallszahlen_defaults_mark_six_numbers_after_a_second():
@@ -338,6 +366,8 @@ def count_box_keeps_two_digits_the_last_replaced():
 run_cases([
     ("Glückszahlen 3 times fill the clipboard",
      glueckszahlen_three_times_fill_the_clipboard),
+    ("full clipboard ends the series",
+     full_clipboard_ends_the_series_with_its_message),
     ("Zufallszahlen defaults", zufallszahlen_defaults_mark_six_numbers_after_a_second),
     ("Abbrechen stops a running search",
      abbrechen_stops_a_search_that_cannot_end),
