@@ -99,9 +99,20 @@ void SetMenuChecked(CommandId id, bool checked) {
   item->redraw();
 }
 
-bool IsMenuChecked(CommandId id) {
-  const finalcut::FMenuItem* item = MenuItem(id);
-  return item && item->isChecked();
+void ShowMenuState(const AppState& state) {
+  SetMenuChecked(CommandId::kAutoAuswerten, state.AutoEvaluate);
+  for (int i = 0; i < kHitMenuElements; ++i) {
+    const CommandId id = HitMenuCommand(i);
+    if (id != kNoCommand)
+      SetMenuChecked(id, i == state.ChosenHitElement);
+  }
+  if (finalcut::FMenuItem* evaluate = MenuItem(CommandId::kAuswerten)) {
+    if (state.AutoEvaluate)
+      evaluate->setDisable();
+    else
+      evaluate->setEnable();
+    evaluate->redraw();
+  }
 }
 
 std::string MenuCaption(CommandId id) {
@@ -110,12 +121,7 @@ std::string MenuCaption(CommandId id) {
 }
 
 int ChosenHitClassItem() {
-  for (int i = 0; i < kHitMenuElements; ++i) {
-    const auto* item = MenuItem(HitMenuCommand(i));
-    if (item && item->isChecked())
-      return i;
-  }
-  return 0;
+  return State().ChosenHitElement;
 }
 
 std::string StripAccessKey(std::string_view caption) {

@@ -195,7 +195,7 @@ void fStZahlen::ToggleNumber(int n) {
   }
   bdZahlenFeld.RefreshNumber(state_, n);
   bKombiNr.setFocus();
-  if (IsMenuChecked(CommandId::kAutoAuswerten)) {
+  if (state_.AutoEvaluate) {
     EvaluateMarkedRow();
   } else {
     ClearResultPanels();

@@ -121,10 +121,17 @@ void HitResultPanels::Redraw() {
   ShowWeekHitChart();
 }
 
+// From the information panel the toggle goes to whichever of list and
+// graph was not shown last.
 void HitResultPanels::ToggleGraphPanel() {
-  const bool to_graph = window_.GraphButton().getText() == kGraphCaption;
-  Show(to_graph ? Shown::kGraph : Shown::kRows);
-  window_.GraphButton().setText(to_graph ? kRowsCaption : kGraphCaption);
+  graph_mode_ = !graph_mode_;
+  Show(graph_mode_ ? Shown::kGraph : Shown::kRows);
+  ShowGraphButtonCaption();
+}
+
+// The button offers the other view: "&Reihen" in graph mode.
+void HitResultPanels::ShowGraphButtonCaption() {
+  window_.GraphButton().setText(graph_mode_ ? kRowsCaption : kGraphCaption);
   window_.GraphButton().redraw();
 }
 
@@ -136,9 +143,9 @@ void HitResultPanels::ShowInfoPanel() {
 void HitResultPanels::LeaveInfoPanel() {
   if (shown_ != Shown::kInfo)
     return;
+  graph_mode_ = false;
   Show(Shown::kRows);
-  window_.GraphButton().setText(kGraphCaption);
-  window_.GraphButton().redraw();
+  ShowGraphButtonCaption();
 }
 
 void HitResultPanels::SetClassText(std::string_view class_text) {

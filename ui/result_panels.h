@@ -61,6 +61,7 @@ class HitResultPanels final : public ResultPanels {
   void InitLayout(finalcut::FWidget& area);
   void InitCallbacks();
   void Show(Shown panel);
+  void ShowGraphButtonCaption();
   void PrintHitRows();
   void BuildWeekChart();
   int ChosenHitClass() const;
@@ -83,6 +84,8 @@ class HitResultPanels final : public ResultPanels {
   FrameBox rInfo;
   PictureBox bdInfo{&rInfo};
   Shown shown_ = Shown::kRows;
+  // List or graph: the view the graph button toggles between.
+  bool graph_mode_ = false;
   // False from a reset of the panels until the next evaluation: the hit
   // classes stored in the draws belong to an earlier marked row then.
   bool results_valid_ = false;
