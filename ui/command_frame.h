@@ -114,7 +114,8 @@ class ModalWindowScope {
 bool RequireDraws();
 
 // ---------------------------------------------------------------------------
-// Shared state and the always-open windows
+// Shared state and the always-open windows, owned by the application object
+// (ui/zp_app.h)
 
 AppState& State();
 // fZPMDI, the parent for command windows.
@@ -144,12 +145,7 @@ void RestoreProgressLine();
 // loop (once it runs), help and progress texts go to the number-field
 // window's status lines, a changed number field is repainted.
 EngineHost& WindowHost();
-// Set when the event loop has started; until then DoEvents does nothing.
-void SetEventLoopRunning(bool running);
-
-// Wiring done once by main.
-void SetShellWindows(AppState& state, finalcut::FWidget& main_widget,
-                     fStZahlen& number_window);
+// Wiring done once by the menu bar.
 void SetMenuItem(CommandId id, finalcut::FMenuItem* item,
                  std::string_view caption);
 

@@ -5,6 +5,7 @@
 #include "core/status_line.h"
 #include "core/system_info.h"
 #include "core/text_width.h"
+#include "determinations/fKombiEin.h"
 #include "ui/command_frame.h"
 #include "ui/key_kinds.h"
 #include "ui/message_box.h"
@@ -16,16 +17,6 @@ namespace {
 using finalcut::FKey;
 
 constexpr int kKeyTimeoutMs = 2000;
-
-ResultPanelFactory& PanelFactory() {
-  static ResultPanelFactory factory;
-  return factory;
-}
-
-std::function<void()>& KombiNrHandler() {
-  static std::function<void()> handler;
-  return handler;
-}
 
 // Clears the busy mark however the handler ends.
 class BusyMark {
@@ -49,18 +40,6 @@ finalcut::FString Filled(std::string_view text,
 }
 
 }  // namespace
-
-void SetResultPanelFactory(ResultPanelFactory factory) {
-  PanelFactory() = std::move(factory);
-}
-
-ResultPanelRegistration::ResultPanelRegistration(ResultPanelFactory factory) {
-  SetResultPanelFactory(std::move(factory));
-}
-
-void SetKombiNrQuery(std::function<void()> query) {
-  KombiNrHandler() = std::move(query);
-}
 
 fStZahlen::fStZahlen(AppState& state, finalcut::FWidget* parent)
     : FWindow{parent}, state_{state} {
@@ -99,20 +78,9 @@ void fStZahlen::InitCallbacks() {
   rTreffer0.SetClickHandler(
       [this](int code) { SelectHitClassFromPanel(code); });
   bLoeschen.addCallback("clicked", [this] { ConfirmClearNumberField(); });
-  bGrafik.addCallback("clicked", [this] {
-    if (panels_)
-      panels_->ToggleGraphPanel();
-  });
-  bInfo.addCallback("clicked", [this] {
-    if (panels_)
-      panels_->ShowInfoPanel();
-  });
+  bGrafik.addCallback("clicked", [this] { panels_.ToggleGraphPanel(); });
+  bInfo.addCallback("clicked", [this] { panels_.ShowInfoPanel(); });
   bKombiNr.addCallback("clicked", [this] { KombiNrQuery(); });
-}
-
-void fStZahlen::CreateResultPanels() {
-  if (!panels_ && PanelFactory())
-    panels_ = PanelFactory()(*this, lower_area_);
 }
 
 void fStZahlen::EvaluateMarkedRow() {
@@ -127,8 +95,7 @@ void fStZahlen::EvaluateMarkedRow() {
 
 void fStZahlen::RedrawResultPanels() {
   rTreffer0.ShowCounts(state_.HitClassCounts, state_.Colours);
-  if (panels_)
-    panels_->Redraw();
+  panels_.Redraw();
 }
 
 void fStZahlen::UpdateStatusLine() {
@@ -144,8 +111,7 @@ void fStZahlen::UpdateStatusLine() {
 
 void fStZahlen::ClearResultPanels() {
   rTreffer0.ShowDots(state_.Colours);
-  if (panels_)
-    panels_->Clear();
+  panels_.Clear();
 }
 
 void fStZahlen::RefreshNumberField() {
@@ -155,8 +121,7 @@ void fStZahlen::RefreshNumberField() {
 void fStZahlen::ApplyColours() {
   bdZahlenFeld.Repaint(state_);
   rTreffer0.ShowCounts(state_.HitClassCounts, state_.Colours);
-  if (panels_)
-    panels_->ApplyColours();
+  panels_.ApplyColours();
   const auto& theme = getColorTheme();
   for (ClickLabel* label : {&bzHilfe, &Bezeichnung2})
     label->SetColours(theme->menu_active_fg, theme->menu_active_bg);
@@ -221,17 +186,16 @@ void fStZahlen::ConfirmClearNumberField() {
 }
 
 void fStZahlen::KombiNrQuery() {
-  if (busy_ || !KombiNrHandler())
+  if (busy_)
     return;
   const BusyMark busy{*this};
-  KombiNrHandler()();
+  zp::KombiNrQuery();
 }
 
 void fStZahlen::SelectHitClassFromPanel(int code) {
   bKombiNr.setFocus();
   // The list comes back even when the choice is then refused.
-  if (panels_)
-    panels_->LeaveInfoPanel();
+  panels_.LeaveInfoPanel();
   const int element = MenuElementOfCode(code);
   if (element >= 0)
     RunCommand(HitMenuCommand(element));
@@ -259,13 +223,11 @@ bool fStZahlen::HandleFieldKey(FKey key) {
     case FKey('g'):
     case FKey('R'):
     case FKey('r'):
-      if (panels_)
-        panels_->ToggleGraphPanel();
+      panels_.ToggleGraphPanel();
       return true;
     case FKey('I'):
     case FKey('i'):
-      if (panels_)
-        panels_->ShowInfoPanel();
+      panels_.ShowInfoPanel();
       return true;
     case FKey('K'):
     case FKey('k'):
@@ -275,8 +237,7 @@ bool fStZahlen::HandleFieldKey(FKey key) {
     case FKey::Page_down:
     case FKey::Home:
     case FKey::End:
-      if (panels_)
-        panels_->ScrollResultPanel(key);
+      panels_.ScrollResultPanel(key);
       return true;
     default:
       return false;

@@ -7,6 +7,7 @@
 #include "ui/command_frame.h"
 #include "ui/startup.h"
 #include "ui/wide_text.h"
+#include "ui/zp_app.h"
 
 namespace zp {
 namespace {
@@ -145,7 +146,7 @@ void fZPMDI::onTimer(finalcut::FTimerEvent* ev) {
 
 // Runs inside the event loop, so the modal windows can open.
 void fZPMDI::RunStartup() {
-  SetEventLoopRunning(true);
+  App().SetEventLoopRunning(true);
   ActivateNumberWindow();
   WarnIfTerminalTooSmall();
   ShowAboutBoxAtStartup(state_);

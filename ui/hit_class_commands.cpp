@@ -16,13 +16,11 @@ bool IsSeparatorElement(int element) {
 void ChooseHitClassElement(int element) {
   if (!RequireDraws())
     return;
-  ResultPanels* panels = NumberWindow().Panels();
-  if (panels)
-    panels->LeaveInfoPanel();
+  HitResultPanels& panels = NumberWindow().Panels();
+  panels.LeaveInfoPanel();
   State().ChosenHitElement = element;
   ShowMenuState(State());
-  if (panels)
-    panels->SetClassText(ClassText(CodeOfMenuElement(element)));
+  panels.SetClassText(ClassText(CodeOfMenuElement(element)));
   if (State().AutoEvaluate)
     EvaluateMarkedRow();
 }

@@ -10,32 +10,13 @@
 #include "ui/window_colours.h"
 
 namespace zp {
-namespace {
-
-std::function<void()>& ColourLoader() {
-  static std::function<void()> loader;
-  return loader;
-}
-
-}  // namespace
-
-void SetStartupColourLoader(std::function<void()> loader) {
-  ColourLoader() = std::move(loader);
-}
-
-StartupColourRegistration::StartupColourRegistration(
-    std::function<void()> loader) {
-  SetStartupColourLoader(std::move(loader));
-}
-
 void InitialiseAtStartup(AppState& state, fStZahlen& number_window) {
   ApplyThemeColours(WindowColours());
   state.FileModified = false;
   BuildLookupTables(state);
   state.HelpTopic = "Inhalt";
   number_window.ApplyColours();
-  if (ColourLoader())
-    ColourLoader()();
+  LoadColourFile();
   CreateNewFile(state, kHighestNumber, kFirstRangePosition);
   number_window.EvaluateMarkedRow();
 }
