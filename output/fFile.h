@@ -6,8 +6,8 @@
 
 #include <final/final.h>
 
-#include "output/file_dialog_widgets.h"
 #include "output/file_listing.h"
+#include "ui/file_dialog_widgets.h"
 #include "ui/label.h"
 
 namespace zp {

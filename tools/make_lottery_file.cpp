@@ -43,7 +43,7 @@ bool ParseDraw(const std::string& line, CsvDraw& draw) {
     draw.weekday = fields[1];
     draw.iso_year = std::stoi(fields[2]);
     draw.iso_week = std::stoi(fields[3]);
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < zp::kNumbersPerDraw; ++i)
       draw.numbers[i] = std::stoi(fields[4 + i]);
   } catch (const std::exception&) {
     return false;

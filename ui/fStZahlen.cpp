@@ -2,6 +2,7 @@
 
 #include "core/draw_store.h"
 #include "core/hit_class.h"
+#include "core/screen.h"
 #include "core/status_line.h"
 #include "core/system_info.h"
 #include "core/text_width.h"
@@ -17,6 +18,8 @@ namespace {
 using finalcut::FKey;
 
 constexpr int kKeyTimeoutMs = 2000;
+// The window fills the screen below the menu bar.
+constexpr int kWindowRows = kScreenRows - 1;
 
 // Clears the busy mark however the handler ends.
 class BusyMark {
@@ -52,8 +55,8 @@ fStZahlen::~fStZahlen() {
 }
 
 void fStZahlen::InitLayout() {
-  setGeometry({1, 1}, {80, 24}, false);
-  Bezeichnung1.setGeometry({1, 1}, {80, 1}, false);
+  setGeometry({1, 1}, {kScreenColumns, kWindowRows}, false);
+  Bezeichnung1.setGeometry({1, 1}, {kScreenColumns, 1}, false);
   bdZahlenFeld.setGeometry({4, 2}, {NumberField::kWidth, NumberField::kHeight},
                            false);
   rTreffer0.setGeometry({34, 2},
@@ -67,9 +70,10 @@ void fStZahlen::InitLayout() {
   bKombiNr.setGeometry({67, 20}, {11, 3}, false);
   for (finalcut::FButton* button : {&bLoeschen, &bGrafik, &bInfo, &bKombiNr})
     button->unsetShadow();
-  bzFortschritt.setGeometry({1, 23}, {80, 1}, false);
-  Bezeichnung2.setGeometry({1, 24}, {2, 1}, false);
-  bzHilfe.setGeometry({3, 24}, {78, 1}, false);
+  // The two status lines end the window; the help line follows a gap.
+  bzFortschritt.setGeometry({1, kWindowRows - 1}, {kScreenColumns, 1}, false);
+  Bezeichnung2.setGeometry({1, kWindowRows}, {2, 1}, false);
+  bzHilfe.setGeometry({3, kWindowRows}, {kScreenColumns - 2, 1}, false);
   Bezeichnung2.setText("  ");
 }
 

@@ -1,8 +1,8 @@
 // ZPDOS: the main program.
 #include <final/final.h>
 
-#include "output/print_commands.h"
 #include "ui/fZPMDI.h"
+#include "ui/print_commands.h"
 #include "ui/program_end.h"
 #include "ui/startup.h"
 #include "ui/zp_app.h"
