@@ -56,7 +56,6 @@ class fStZahlen final : public finalcut::FWindow {
   bool IsBusy() const { return busy_; }
   void SetBusy(bool busy) { busy_ = busy; }
 
-  finalcut::FWidget& LowerPanelArea() { return lower_area_; }
   HitResultPanels& Panels() { return panels_; }
   // The focus target of every click in the window.
   finalcut::FButton& KombiNrButton() { return bKombiNr; }
