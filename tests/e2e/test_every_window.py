@@ -38,7 +38,7 @@ def typed(text):
 
 DATEI = ("M-d", "Datei ö")
 SONSTIGES = ("M-o", "Farben...")
-HILFE = ("M-h", "In")
+HILFE = ("M-h", "Hilfe Index")
 
 # (window, how it opens, a text only it shows, the keys that close it)
 WINDOWS = [
