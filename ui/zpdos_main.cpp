@@ -1,6 +1,10 @@
 // ZPDOS: the main program.
+#include <cstdio>
+
 #include <final/final.h>
 
+#include "core/file_access.h"
+#include "core/process_setup.h"
 #include "ui/fZPMDI.h"
 #include "ui/print_commands.h"
 #include "ui/program_end.h"
@@ -16,6 +20,8 @@ int RunZpdos(char* argv[]) {
   finalcut::FStartOptions::getInstance().color_change = false;
   zp::ZpApp app{one, argv};
   app.initTerminal();
+  // After the toolkit's own handlers, which would abort the program.
+  zp::CatchTerminationSignals();
   zp::fZPMDI& main_window = app.CreateMainWindow();
   zp::RegisterPrintCommands(app.State());
   zp::InitialiseAtStartup(app.State(), main_window.NumberWindow());
@@ -28,7 +34,15 @@ int RunZpdos(char* argv[]) {
 }  // namespace
 
 int main(int /*argc*/, char* argv[]) {
+  if (!zp::HasTerminal()) {
+    std::fprintf(stderr, "%s\n", zp::kNoTerminalText);
+    return 1;
+  }
+  zp::UseUtf8Locale();
+  zp::IgnoreFileSizeSignal();
   const int status = RunZpdos(argv);
+  if (const int signal_number = zp::TerminationSignal())
+    return zp::ExitStatusOfSignal(signal_number);
   // The terminal is restored: the program that follows gets it as it was.
   const int follow_up_status = zp::RunFollowUpProgram();
   return follow_up_status != 0 ? follow_up_status : status;
