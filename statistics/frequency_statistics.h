@@ -6,6 +6,7 @@
 
 #include "core/app_state.h"
 #include "core/engine_host.h"
+#include "statistics/statistic_lists.h"
 
 namespace zp {
 
@@ -27,8 +28,7 @@ struct StatisticResult {
   // False when the user stopped the run: then there are no lines and no
   // chart.
   bool completed = false;
-  std::vector<std::string> normal_lines;  // in column order
-  std::vector<std::string> sorted_lines;  // by text, largest first
+  StatisticLines lines;
   // The 13 rows of the chart picture and its number of columns.
   std::vector<std::string> chart_rows;
   int chart_columns = 0;
@@ -85,10 +85,6 @@ int YearColumnCount(const AppState& state);
 // The first year of the chart of "G": its 60 years end with the later of
 // 2014 and the last year of the range.
 int YearChartFirstYear(const AppState& state);
-
-// The lines sorted as text in descending order: equal counts show the line
-// with the larger rest first.
-std::vector<std::string> SortedDescending(std::vector<std::string> lines);
 
 }  // namespace zp
 

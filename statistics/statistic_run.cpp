@@ -1,16 +1,11 @@
 #include "statistics/statistic_run.h"
 
-#include <algorithm>
 #include <utility>
 
-namespace zp {
+#include "statistics/bar_chart.h"
+#include "statistics/statistic_lists.h"
 
-std::vector<std::string> SortedDescending(std::vector<std::string> lines) {
-  std::sort(lines.begin(), lines.end(), std::greater<>());
-  return lines;
-}
-
-namespace statistic_run {
+namespace zp::statistic_run {
 
 int ScoreForTotal(AppState& state, EngineHost& host) {
   ResetHitClassCounts(state);
@@ -69,15 +64,15 @@ StatisticResult Completed(const AppState& state, std::vector<std::string> lines,
                           int columns, const RulerRows& ruler, int offset) {
   StatisticResult result;
   result.completed = true;
-  result.sorted_lines = SortedDescending(lines);
-  result.normal_lines = std::move(lines);
+  for (std::string& line : lines)
+    result.lines.Add(std::move(line));
   const std::span<const int> values(&state.ResultCounts[offset + 1],
                                     static_cast<std::size_t>(columns));
-  result.chart_rows = StatisticChartRows(values, ruler);
+  result.chart_rows = StatisticChartRows(
+      BuildBarChart(values, kStatisticBarRows), {ruler[0], ruler[1], ruler[2]});
   result.chart_columns = columns;
   result.chart_column_offset = offset;
   return result;
 }
 
-}  // namespace statistic_run
-}  // namespace zp
+}  // namespace zp::statistic_run

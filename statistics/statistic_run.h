@@ -12,7 +12,7 @@
 #include "core/draw_store.h"
 #include "core/engine_host.h"
 #include "statistics/frequency_statistics.h"
-#include "statistics/statistic_chart.h"
+#include "statistics/statistic_rulers.h"
 
 namespace zp::statistic_run {
 

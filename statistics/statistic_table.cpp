@@ -29,6 +29,26 @@ int NumberFieldValue(std::string_view text) {
   return parsed.ec == std::errc() ? value : 0;
 }
 
+std::string StatisticSubtitle(const StatisticSpec& spec,
+                              std::string_view first_field,
+                              std::string_view second_field,
+                              int zusatzzahl_mode) {
+  static constexpr std::array<std::string_view, 3> kModeWords = {"ohne", "mit",
+                                                                 "nur"};
+  std::string subtitle;
+  if (spec.second_input) {
+    subtitle =
+        " Zahlen " + std::string(first_field) + " " + std::string(second_field);
+  } else if (!spec.input_frame.empty()) {
+    subtitle = " Zahl " + std::string(first_field);
+  }
+  if (spec.zusatzzahl_frame && zusatzzahl_mode >= 0 &&
+      zusatzzahl_mode < static_cast<int>(kModeWords.size())) {
+    subtitle += " " + std::string(kModeWords[zusatzzahl_mode]) + " Zusatzzahl";
+  }
+  return subtitle;
+}
+
 bool InputsAcceptable(InputRule rule, const StatisticInputs& in,
                       int number_range) {
   switch (rule) {

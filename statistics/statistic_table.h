@@ -2,6 +2,7 @@
 #define ZP_STATISTICS_STATISTIC_TABLE_H_
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "core/app_state.h"
@@ -101,6 +102,14 @@ const StatisticSpec* FindStatistic(std::string_view code);
 // The value of a number field: its leading number (blanks before it are
 // skipped), 0 when it holds none.
 int NumberFieldValue(std::string_view text);
+
+// The qualifier of a statistics printout's title: " Zahl  7" or
+// " Zahlen  7 12" for the shown number fields (their texts as shown), then
+// " ohne Zusatzzahl", " mit ..." or " nur ..." when the options are shown.
+std::string StatisticSubtitle(const StatisticSpec& spec,
+                              std::string_view first_field,
+                              std::string_view second_field,
+                              int zusatzzahl_mode);
 
 // Whether the inputs pass the statistic's rule for the number range N.
 bool InputsAcceptable(InputRule rule, const StatisticInputs& in,

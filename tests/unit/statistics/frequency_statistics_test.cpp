@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/draw_store.h"
-#include "statistics/statistic_chart.h"
+#include "statistics/statistic_rulers.h"
 #include "statistics/statistic_table.h"
 #include "tests/unit/support/draw_notation.h"
 
@@ -182,23 +182,20 @@ TEST_F(FrequencyStatisticsTest, LinesOfEveryStatistic) {
                  " mode " + std::to_string(c.in.zusatzzahl_mode));
     const StatisticResult result = RunStatistic(state_, c.code, c.in);
     ASSERT_TRUE(result.completed);
-    EXPECT_EQ(static_cast<int>(result.normal_lines.size()), c.line_count);
-    EXPECT_EQ(WithoutZeroLines(result.normal_lines), c.non_zero_lines);
-    EXPECT_EQ(result.sorted_lines, SortedDescending(result.normal_lines));
+    EXPECT_EQ(static_cast<int>(result.lines.Normal().size()), c.line_count);
+    EXPECT_EQ(WithoutZeroLines(result.lines.Normal()), c.non_zero_lines);
   }
 }
 
 TEST_F(FrequencyStatisticsTest, SortedListPutsTheLargerRestFirstOnEqualCounts) {
   const StatisticResult result = RunStatistic(state_, "A", {});
-  const Lines top(result.sorted_lines.begin(),
-                  result.sorted_lines.begin() + 12);
+  const Lines top(result.lines.Sorted().begin(),
+                  result.lines.Sorted().begin() + 12);
   EXPECT_EQ(top,
             (Lines{"   3 mal die  7", "   3 mal die  3", "   3 mal die  2",
                    "   3 mal die  1", "   2 mal die  9", "   2 mal die  8",
                    "   2 mal die  6", "   2 mal die  5", "   2 mal die  4",
                    "   1 mal die 11", "   1 mal die 10", "   0 mal die 49"}));
-  EXPECT_EQ(SortedDescending({"   3", "  10", "   7"}),
-            (Lines{"  10", "   7", "   3"}));
 }
 
 TEST_F(FrequencyStatisticsTest, ValuesStayInResultCounts) {
@@ -258,8 +255,8 @@ TEST_F(FrequencyStatisticsTest, AStoppedRunShowsNothingAndRestoresTheRow) {
     const StatisticResult result =
         RunStatistic(state_, spec.code, {2, 3, 0}, host);
     EXPECT_FALSE(result.completed);
-    EXPECT_TRUE(result.normal_lines.empty());
-    EXPECT_TRUE(result.sorted_lines.empty());
+    EXPECT_TRUE(result.lines.Normal().empty());
+    EXPECT_TRUE(result.lines.Sorted().empty());
     EXPECT_TRUE(result.chart_rows.empty());
     EXPECT_EQ(state_.MarkedMask, mask);
   }
@@ -312,7 +309,7 @@ TEST(FrequencyStatisticsWrapTest, ProductWrapsAndRecencyEndsAfter300Draws) {
   SetEvaluationRange(state, kFirstRangePosition, kLastRangePosition);
   const StatisticResult recency = RunStatistic(state, "B", {});
   EXPECT_EQ(
-      WithoutZeroLines(recency.normal_lines),
+      WithoutZeroLines(recency.lines.Normal()),
       (Lines{"Vor   1 Wo. die  1", "Vor 251 Wo. die  2", "Vor   1 Wo. die  3",
              "Vor   1 Wo. die  4", "Vor   1 Wo. die  5", "Vor   1 Wo. die  6",
              "Vor   1 Wo. die  7", "Vor 251 Wo. die 10", "Vor 251 Wo. die 11",
@@ -321,9 +318,9 @@ TEST(FrequencyStatisticsWrapTest, ProductWrapsAndRecencyEndsAfter300Draws) {
   const StatisticResult product = RunStatistic(state, "C", {});
   // 150 * 251 = 37650 wraps to -27886 and shows its digits.
   EXPECT_EQ(state.ResultCounts[2], -27886);
-  EXPECT_EQ(product.normal_lines[1], "27886 die Zahl  2");
-  EXPECT_EQ(product.normal_lines[19], "    0 die Zahl 20");
-  EXPECT_EQ(product.normal_lines[20], "  300 die Zahl 21");
+  EXPECT_EQ(product.lines.Normal()[1], "27886 die Zahl  2");
+  EXPECT_EQ(product.lines.Normal()[19], "    0 die Zahl 20");
+  EXPECT_EQ(product.lines.Normal()[20], "  300 die Zahl 21");
 }
 
 TEST(FrequencyStatisticsYearTest, YearsBeforeAndAfter2014) {
@@ -372,10 +369,10 @@ TEST(FrequencyStatisticsYearTest, YearsBeforeAndAfter2014) {
     SetEvaluationRange(state, kFirstRangePosition,
                        MakeRangePosition(53, c.end_year - 1900));
     const StatisticResult result = RunStatistic(state, "G", {1, 0, 0});
-    ASSERT_EQ(static_cast<int>(result.normal_lines.size()), c.line_count);
-    EXPECT_EQ(result.normal_lines.back(), c.last_line);
+    ASSERT_EQ(static_cast<int>(result.lines.Normal().size()), c.line_count);
+    EXPECT_EQ(result.lines.Normal().back(), c.last_line);
     // The draw of 1954 has no column.
-    EXPECT_EQ(WithoutZeroLines(result.normal_lines), c.non_zero_lines);
+    EXPECT_EQ(WithoutZeroLines(result.lines.Normal()), c.non_zero_lines);
     EXPECT_EQ(result.chart_columns, 60);
     EXPECT_EQ(result.chart_column_offset, c.first_chart_year - 1955);
     EXPECT_EQ(result.chart_rows[10], YearRulerRows(c.first_chart_year)[0]);
@@ -424,6 +421,30 @@ TEST(StatisticInputTest, NumberFieldValues) {
   EXPECT_EQ(NumberFieldValue("7 "), 7);
   EXPECT_EQ(NumberFieldValue(""), 0);
   EXPECT_EQ(NumberFieldValue("  "), 0);
+}
+
+TEST(StatisticTableTest, SubtitleNamesTheShownInputs) {
+  struct Case {
+    const char* code;
+    const char* first;
+    const char* second;
+    int mode;
+    const char* subtitle;
+  };
+  const Case kCases[] = {
+      {"A", " 1", " 2", 1, " mit Zusatzzahl"},
+      {"D", " 7", " 2", 0, " Zahl  7 ohne Zusatzzahl"},
+      {"G", "12", " 2", 2, " Zahl 12 nur Zusatzzahl"},
+      {"H", " 1", " 2", 0, ""},
+      {"J", " 3", "17", 0, " Zahlen  3 17"},
+      {"K", " 2", " 2", 0, " Zahl  2"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.code);
+    EXPECT_EQ(
+        StatisticSubtitle(*FindStatistic(c.code), c.first, c.second, c.mode),
+        c.subtitle);
+  }
 }
 
 TEST(StatisticTableTest, CodesAndRules) {

@@ -1,10 +1,9 @@
-#include "statistics/statistic_chart.h"
+#include "statistics/statistic_rulers.h"
 
 #include <string_view>
 
 #include "core/number_format.h"
 #include "core/text_width.h"
-#include "statistics/bar_chart.h"
 
 namespace zp {
 namespace {
@@ -87,26 +86,6 @@ RulerRows YearRulerRows(int first_year) {
   }
   ruler += "┘";
   return {ruler, axis, Caption(30, "Jahr", 28)};
-}
-
-ChartPlacement ShowBarChartPlacement(int columns) {
-  return {RoundHalfEven((kStatisticChartWidth - columns) / 2.0), columns + 2};
-}
-
-std::vector<std::string> StatisticChartRows(std::span<const int> values,
-                                            const RulerRows& ruler) {
-  std::vector<std::string> rows = BuildBarChart(values, kStatisticChartBarRows);
-  rows[0] += "┐";
-  for (std::size_t i = 1; i < rows.size(); ++i)
-    rows[i] += "┤";
-  rows.insert(rows.end(), ruler.begin(), ruler.end());
-  return rows;
-}
-
-ValueLabel ChartValueLabel(const AppState& state, double x, double y,
-                           int column_offset) {
-  // The week graph's label is the same label with its scroll offset.
-  return WeekGraphValueLabel(state, x, y, column_offset);
 }
 
 }  // namespace zp
