@@ -28,8 +28,7 @@ using StatisticEngine = StatisticResult (*)(AppState&, EngineHost&,
 // One command of the menu "&Statistiken" and the statistic it runs in the
 // statistics window.
 struct StatisticSpec {
-  std::string_view code;       // "A".."L", the tag of the progress label
-  std::string_view menu_name;  // "mWieOft"
+  std::string_view code;  // "A".."L", the tag of the progress label
   std::string_view help_line;
   std::string_view caption;      // window caption and print title
   std::string_view input_frame;  // caption of the input frame; "" = hidden
@@ -46,43 +45,43 @@ inline constexpr std::string_view kSecondFieldText = " 2";
 
 // clang-format off
 inline constexpr std::array<StatisticSpec, 12> kStatistics = {{
-    {"A", "mWieOft", "Zeigt die Ziehungshäufigkeit der Zahlen",
+    {"A", "Zeigt die Ziehungshäufigkeit der Zahlen",
      "Wie oft gezogen", "", false, " 1", true, false, InputRule::kNone,
      CountDrawnNumbers},
-    {"B", "mWannZuletzt", "Ermittelt wann die Zahlen zuletzt auftraten",
+    {"B", "Ermittelt wann die Zahlen zuletzt auftraten",
      "Wann zuletzt gezogen", "", false, " 1", true, false, InputRule::kNone,
      WeeksSinceLastDrawn},
-    {"C", "mWieOftWannZuletzt",
+    {"C",
      "Ermittelt das Produkt aus 'Wann zuletzt' * 'Wie oft'",
      "Wie oft * Wann zuletzt", "", false, " 1", true, false, InputRule::kNone,
      FrequencyTimesRecency},
-    {"D", "mWannWieder", "Zeigt wann eine Zahl wieder auftrat",
+    {"D", "Zeigt wann eine Zahl wieder auftrat",
      "Wann wieder gezogen", "Auswertung Zahl", false, " 1", true, false,
      InputRule::kOneNumber, RedrawIntervals},
-    {"E", "mWieOftDanach", "Zeigt wie oft Zahlen in der Folgewoche auftraten",
+    {"E", "Zeigt wie oft Zahlen in der Folgewoche auftraten",
      "Wie oft danach gezogen", "Auswertung Zahl", false, " 1", true, false,
      InputRule::kOneNumber, FollowingDrawCounts},
-    {"F", "mWochenverteilung",
+    {"F",
      "Zeigt die Häufigkeitsübersicht einer Zahl wochenweise",
      "Wochenverteilung", "Auswertung Zahl", false, " 1", true, false,
      InputRule::kOneNumber, WeekDistribution},
-    {"G", "mJahresverteilung",
+    {"G",
      "Zeigt die Häufigkeitsübersicht einer Zahl jahresweise",
      "Jahresverteilung", "Auswertung Zahl", false, " 1", true, false,
      InputRule::kOneNumber, YearDistribution},
-    {"H", "mGruppenverteilung", "Berechnet die Gruppenverteilung",
+    {"H", "Berechnet die Gruppenverteilung",
      "Gruppenverteilung", "", false, " 1", false, true, InputRule::kNone,
      GroupDistribution},
-    {"I", "mZweierkombination", "Eine konstante Zahl mit den Anderen",
+    {"I", "Eine konstante Zahl mit den Anderen",
      "Zweierkombination", "Auswertung mit Zahl", false, " 1", false, false,
      InputRule::kOneNumber, PairCounts},
-    {"J", "mDreierkombination", "Zwei konstanze Zahlen mit allen Andern",
+    {"J", "Zwei konstanze Zahlen mit allen Andern",
      "Dreierkombination", "Auswertung Zahlen", true, " 1", false, false,
      InputRule::kTwoNumbers, TripleCounts},
-    {"K", "mZahlengruppen", "Zeigt Auftreten benachbarter Zahlen",
+    {"K", "Zeigt Auftreten benachbarter Zahlen",
      "Zahlengruppen", "Auswertung Gruppe (2-6)", false, " 2", false, false,
      InputRule::kGroupSize, NeighbourGroupCounts},
-    {"L", "mWieOftAnPosition",
+    {"L",
      "Ermittelt wie oft eine Zahl an der Position auftrat",
      "Wie oft an Position", "Auswertung Position (1-6)", false, " 1", false,
      false, InputRule::kPosition, PositionCounts},

@@ -452,7 +452,7 @@ TEST(StatisticTableTest, CodesAndRules) {
   for (const StatisticSpec& spec : kStatistics)
     codes += spec.code;
   EXPECT_EQ(codes, "ABCDEFGHIJKL");
-  EXPECT_EQ(FindStatistic("J")->menu_name, "mDreierkombination");
+  EXPECT_EQ(FindStatistic("J")->caption, "Dreierkombination");
   EXPECT_EQ(FindStatistic("K")->preset, " 2");
   EXPECT_EQ(FindStatistic("M"), nullptr);
   EXPECT_EQ(FindStatistic("I")->rule, InputRule::kOneNumber);
