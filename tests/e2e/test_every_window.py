@@ -37,6 +37,7 @@ def typed(text):
 
 
 DATEI = ("M-d", "Datei ö")
+STATISTIKEN = ("M-s", "Wie oft gezogen...")
 SONSTIGES = ("M-o", "Farben...")
 HILFE = ("M-h", "In")
 
@@ -48,6 +49,7 @@ WINDOWS = [
     ("fMerker", keys("C-z"), "Zwischenspeicher bearbeiten", ("M-a",)),
     ("fKombiEin", typed("k"), "Abfrage der KombiNr", ("Escape",)),
     ("fFarben", menu(*SONSTIGES, "f"), "Farbeinstellung", ("M-a",)),
+    ("fStListe", menu(*STATISTIKEN, "o"), "Normale Liste", ("M-a",)),
     ("fInfo", menu(*HILFE, "f"), "Information zum Programm", ("Enter",)),
 ]
 
