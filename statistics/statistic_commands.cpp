@@ -1,10 +1,13 @@
 // The menu "&Statistiken": each of its twelve items opens the statistics
 // window for its statistic.
+#include <algorithm>
 #include <array>
 #include <vector>
 
 #include "core/draw_store.h"
+#include "core/hit_class.h"
 #include "statistics/fStListe.h"
+#include "statistics/hit_analysis.h"
 #include "statistics/statistic_table.h"
 #include "ui/command_frame.h"
 #include "ui/run_modal.h"
@@ -35,6 +38,9 @@ void StatisticCommand(CommandId id, const StatisticSpec& spec) {
   ClearResultCounts(State());
   RunPerUseDialog<fStListe>(
       [](fStListe& window) { RunModal(window, &window.FirstFocus()); }, spec);
+  // The week graph of the number-field window shows its value label from
+  // the counters the statistic used: they get the weeks back.
+  CountWeekHits(State(), std::max(0, CodeOfMenuElement(ChosenHitClassItem())));
 }
 
 std::vector<CommandRegistration> RegisterStatistics() {

@@ -13,7 +13,8 @@ import re
 from driver import args, expect_equal, run_cases
 import print_expect as pe
 import statistic_expect as se
-from steps import HELP_ROW, lotto_path, read_draws, wait_file
+from steps import (PICTURE_COL, PICTURE_ROW, draws_of_class, lotto_path, mark,
+                   read_draws, wait_file)
 
 BINARY, ROOT = args()
 DRAWS = read_draws(lotto_path(ROOT))
@@ -186,7 +187,39 @@ def abbrechen_while_pairs_run():
         wait_lists(z, se.pairs(draws, 7))
 
 
+def week_graph_keeps_its_counts():
+    """The number-field window's week graph reads the counters the
+    statistics use; after a statistic its value label still shows the
+    weeks."""
+    row = {3, 11, 19, 25, 38, 45}
+    counts = [0] * 54
+    for d in draws_of_class(DRAWS, row, 9):
+        counts[d[0]] += 1
+    with pe.start(BINARY, ROOT, "stat-week-graph") as z:
+        pe.load(z)
+        draws = draws_in_range(z)
+        for n in sorted(row):
+            mark(z, n)
+        z.type("g")
+        z.wait_for("Wochengrafik der Treffer")
+        open_statistic(z, "z", "Zweierkombination")
+        wait_input_focus(z)
+        z.type("7")
+        z.keys("Enter")
+        wait_lists(z, se.pairs(draws, 7))
+        z.keys("M-a")
+        z.wait_gone("Normale Liste")
+        week, y = 30, 5
+        z._mouse(PICTURE_COL + week, PICTURE_ROW + y, 0, "M")
+        label_row, label_col = PICTURE_ROW + y - 2, PICTURE_COL + week - 8
+        z.wait_until(lambda s: s[label_row - 1][label_col - 1:label_col + 7]
+                     .rstrip() == " %d" % counts[week],
+                     what="label %d of week %d" % (counts[week], week))
+        z._mouse(PICTURE_COL + week, PICTURE_ROW + y, 0, "m")
+
+
 run_cases([
+    ("week graph after a statistic", week_graph_keeps_its_counts),
     ("Wie oft gezogen: both lists", how_often_lists),
     ("Zweierkombination with 7", pairs_with_seven),
     ("Dreierkombination 5 and 5 refused", triples_of_one_number_refused),
