@@ -14,7 +14,7 @@ from driver import args, expect_equal, run_cases
 import print_expect as pe
 import statistic_expect as se
 from steps import (PICTURE_COL, PICTURE_ROW, draws_of_class, lotto_path, mark,
-                   read_draws, wait_file)
+                   read_draws, wait_file, wait_page)
 
 BINARY, ROOT = args()
 DRAWS = read_draws(lotto_path(ROOT))
@@ -187,10 +187,10 @@ def abbrechen_while_pairs_run():
         wait_lists(z, se.pairs(draws, 7))
 
 
-def week_graph_keeps_its_counts():
-    """The number-field window's week graph reads the counters the
-    statistics use; after a statistic its value label still shows the
-    weeks."""
+def number_window_shows_the_marked_row_after_a_statistic():
+    """A statistic scores masks of its own and fills the counters the week
+    graph of the number-field window reads: afterwards the graph's value
+    label shows the weeks and the hit list the draws of the marked row."""
     row = {3, 11, 19, 25, 38, 45}
     counts = [0] * 54
     for d in draws_of_class(DRAWS, row, 9):
@@ -216,10 +216,13 @@ def week_graph_keeps_its_counts():
                      .rstrip() == " %d" % counts[week],
                      what="label %d of week %d" % (counts[week], week))
         z._mouse(PICTURE_COL + week, PICTURE_ROW + y, 0, "m")
+        z.type("r")
+        wait_page(z, draws_of_class(DRAWS, row, 9), 0, row, "hit list")
 
 
 run_cases([
-    ("week graph after a statistic", week_graph_keeps_its_counts),
+    ("number-field window after a statistic",
+     number_window_shows_the_marked_row_after_a_statistic),
     ("Wie oft gezogen: both lists", how_often_lists),
     ("Zweierkombination with 7", pairs_with_seven),
     ("Dreierkombination 5 and 5 refused", triples_of_one_number_refused),
