@@ -63,6 +63,13 @@ def redraw_intervals(draws, p):
             for j in range(1, 100)]
 
 
+def year_distribution(draws, p, last_year):
+    """"Jahresverteilung" for p without Zusatzzahl: 1955 .. last_year."""
+    return ["%s mal im Jahr %s" % (count4(sum(p in d[2] and d[1] + 1900 == y
+                                              for d in draws)), count4(y))
+            for y in range(1955, last_year + 1)]
+
+
 # -- the printout ------------------------------------------------------------
 
 def two_columns(left, right):

@@ -13,8 +13,9 @@ import re
 from driver import args, expect_equal, run_cases
 import print_expect as pe
 import statistic_expect as se
-from steps import (PICTURE_COL, PICTURE_ROW, draws_of_class, lotto_path, mark,
-                   read_draws, wait_file, wait_page)
+from steps import (HELP_ROW, PICTURE_COL, PICTURE_ROW, draws_of_class,
+                   lotto_path, mark, read_draws, wait_file, wait_page,
+                   with_empty_store)
 
 BINARY, ROOT = args()
 DRAWS = read_draws(lotto_path(ROOT))
@@ -220,7 +221,144 @@ def number_window_shows_the_marked_row_after_a_statistic():
         wait_page(z, draws_of_class(DRAWS, row, 9), 0, row, "hit list")
 
 
+# (menu key, caption, help line, input frame, second field, Zusatzzahl frame,
+# preset of the first field)
+COMMANDS = [
+    ("o", "Wie oft gezogen", "Zeigt die Ziehungshäufigkeit der Zahlen",
+     None, False, True, None),
+    ("w", "Wann zuletzt gezogen",
+     "Ermittelt wann die Zahlen zuletzt auftraten", None, False, True, None),
+    ("i", "Wie oft * Wann zuletzt",
+     "Ermittelt das Produkt aus 'Wann zuletzt' * 'Wie oft'", None, False,
+     True, None),
+    ("a", "Wann wieder gezogen", "Zeigt wann eine Zahl wieder auftrat",
+     "Auswertung Zahl", False, True, " 1"),
+    ("e", "Wie oft danach gezogen",
+     "Zeigt wie oft Zahlen in der Folgewoche auftraten", "Auswertung Zahl",
+     False, True, " 1"),
+    ("h", "Wochenverteilung",
+     "Zeigt die Häufigkeitsübersicht einer Zahl wochenweise",
+     "Auswertung Zahl", False, True, " 1"),
+    ("j", "Jahresverteilung",
+     "Zeigt die Häufigkeitsübersicht einer Zahl jahresweise",
+     "Auswertung Zahl", False, True, " 1"),
+    ("r", "Gruppenverteilung", "Berechnet die Gruppenverteilung", None, False,
+     False, None),
+    ("z", "Zweierkombination", "Eine konstante Zahl mit den Anderen",
+     "Auswertung mit Zahl", False, False, " 1"),
+    ("d", "Dreierkombination", "Zwei konstanze Zahlen mit allen Andern",
+     "Auswertung Zahlen", True, False, " 1"),
+    ("g", "Zahlengruppen", "Zeigt Auftreten benachbarter Zahlen",
+     "Auswertung Gruppe (2-6)", False, False, " 2"),
+    ("p", "Wie oft an Position",
+     "Ermittelt wie oft eine Zahl an der Position auftrat",
+     "Auswertung Position (1-6)", False, False, " 1"),
+]
+
+LEGEND = ("  Eingabetaste drücken            T = Tief         H = Hoch",
+          "        (Enter)                   U = Ungerade     G = Gerade")
+
+
+def every_statistics_command():
+    with pe.start(BINARY, ROOT, "stat-commands") as z:
+        pe.load(z)
+        for key, caption, help_text, frame, second, zusatz, preset in COMMANDS:
+            open_statistic(z, key, caption)
+            screen = pe.wait_help(z, help_text)
+            window = screen[2:23]
+            shown = lambda text: any(text in l for l in window)
+            expect_equal(shown("Auswertung Zusatzzahl"), zusatz,
+                         caption + ": Zusatzzahl frame")
+            expect_equal(shown(LEGEND[0]) and shown(LEGEND[1]),
+                         caption == "Gruppenverteilung", caption + ": legend")
+            if frame is None:
+                expect_equal(shown("Auswertung "), zusatz,
+                             caption + ": no input frame")
+            else:
+                row = next(l for l in window if frame + " " in l)
+                fields = window[window.index(row) + 1]
+                expect_equal(re.findall(r"│ +(\d)(?: +(\d))? ", fields)[0],
+                             (preset.strip(), "2" if second else ""),
+                             caption + ": fields")
+            z.keys("M-a")
+            z.wait_gone("Normale Liste")
+            pe.wait_help(z, "F1=Hilfe")
+
+
+def refused_without_draws():
+    with pe.start(BINARY, ROOT, "stat-empty") as z:
+        with_empty_store(z)
+        z.keys("M-s")
+        z.wait_for("Wie oft gezogen...")
+        z.keys("o")
+        z.wait_for("Ohne Datensatz nicht möglich!")
+        z.keys("Enter")
+        z.wait_gone("Ohne Datensatz nicht möglich!")
+        expect_equal(any("Normale Liste" in l for l in z.screen()), False,
+                     "no statistics window")
+
+
+YEAR_AXIS = "   1970  75   80   85   90   95  2000  05   10   15   20   25 "
+
+
+def years_up_to_the_end_of_the_range():
+    with pe.start(BINARY, ROOT, "stat-years") as z:
+        pe.load(z)
+        draws = draws_in_range(z)
+        last_year = draws[-1][1] + 1900
+        open_statistic(z, "j", "Jahresverteilung")
+        wait_input_focus(z)
+        z.type("7")
+        z.keys("Enter")
+        expected = se.year_distribution(draws, 7, last_year)
+        wait_lists(z, expected)
+        # The last lines of the normal list are the last years. End is sent
+        # again until the list has the focus; at the end it changes nothing.
+        z.keys("M-n")
+        z.wait_until(lambda s: any(expected[-1] in l for l in list_rows(s))
+                     or z.keys("End"), what="line of %d" % last_year)
+        # The chart shows the 60 years up to the last one.
+        z.keys("M-g")
+        screen = z.wait_for(YEAR_AXIS)
+        axis_row = chart_row(screen, YEAR_AXIS)
+        first_col = screen[axis_row - 1].index(YEAR_AXIS) + 2
+        count_1967 = sum(7 in d[2] and d[1] == 67 for d in draws)
+        z._mouse(first_col, axis_row - 3, 0, "M")
+        z.wait_until(lambda s: any(" %d " % count_1967 in l
+                                   for l in s[axis_row - 12:axis_row]),
+                     what="value label of 1967")
+        z._mouse(first_col, axis_row - 3, 0, "m")
+
+
+def changed_input_empties_the_lists():
+    with pe.start(BINARY, ROOT, "stat-changed") as z:
+        pe.load(z)
+        draws = draws_in_range(z)
+        open_statistic(z, "h", "Wochenverteilung")
+        wait_input_focus(z)
+        z.type("7")
+        z.keys("Enter")
+        weeks = ["%s mal in der %s. Woche" % (se.count4(sum(
+            7 in d[2] and d[0] == w for d in draws)), se.number2(w))
+            for w in range(1, 54)]
+        wait_lists(z, weeks)
+        z.keys("BSpace")
+        z.wait_until(lambda s: not any("Woche" in l for l in list_rows(s)),
+                     what="lists emptied")
+        z.type("8")
+        # "&Grafik" is disabled until the next run: the lists stay in view.
+        z.keys("M-g")
+        z.keys("M-o")
+        wait_lists(z, ["%s mal in der %s. Woche" % (se.count4(sum(
+            8 in d[2] and d[0] == w for d in draws)), se.number2(w))
+            for w in range(1, 54)])
+
+
 run_cases([
+    ("every statistics command", every_statistics_command),
+    ("refused without draws", refused_without_draws),
+    ("years up to the end of the range", years_up_to_the_end_of_the_range),
+    ("a changed input empties the lists", changed_input_empties_the_lists),
     ("number-field window after a statistic",
      number_window_shows_the_marked_row_after_a_statistic),
     ("Wie oft gezogen: both lists", how_often_lists),
