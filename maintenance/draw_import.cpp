@@ -112,7 +112,7 @@ struct StoredDraw {
 
 std::vector<StoredDraw> StoredDraws(const AppState& state) {
   std::vector<StoredDraw> stored;
-  for (int w = 0; w < DrawStoreEnd(state); w += kWordsPerDraw) {
+  for (int w = 0, end = DrawStoreEnd(state); w < end; w += kWordsPerDraw) {
     const DecodedDraw d = DecodeDrawAt(state, w);
     stored.push_back({MakeRangePosition(d.week, d.year_code), d.numbers});
   }
