@@ -40,7 +40,7 @@ struct StatisticSpec {
   StatisticEngine engine;
 };
 
-inline constexpr std::string_view kFirstFieldText = " 1";
+// The text of the second number field when the window opens.
 inline constexpr std::string_view kSecondFieldText = " 2";
 
 // clang-format off
