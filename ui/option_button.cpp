@@ -24,10 +24,19 @@ void OptionButton::onKeyPress(finalcut::FKeyEvent* ev) {
 
 void OptionButton::onMouseDoubleClick(finalcut::FMouseEvent* ev) {
   if (ev->getButton() == finalcut::MouseButton::Left && on_start_) {
+    ending_double_click_ = true;
     on_start_();
     return;
   }
   FRadioButton::onMouseDoubleClick(ev);
+}
+
+void OptionButton::onMouseUp(finalcut::FMouseEvent* ev) {
+  if (ending_double_click_ && ev->getButton() == finalcut::MouseButton::Left) {
+    ending_double_click_ = false;
+    return;
+  }
+  FRadioButton::onMouseUp(ev);
 }
 
 }  // namespace zp

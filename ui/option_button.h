@@ -9,7 +9,9 @@ namespace zp {
 
 // An option button that also starts its window's computation: on a double
 // click and on Enter, which the toolkit's option button would otherwise
-// keep from the window's default button.
+// keep from the window's default button. The toolkit ends a double click
+// with one more click; that one is dropped, so it does not count as a new
+// choice of the option after the computation.
 class OptionButton final : public finalcut::FRadioButton {
  public:
   OptionButton(const finalcut::FString& text, finalcut::FWidget* parent);
@@ -18,9 +20,11 @@ class OptionButton final : public finalcut::FRadioButton {
 
   void onKeyPress(finalcut::FKeyEvent* ev) override;
   void onMouseDoubleClick(finalcut::FMouseEvent* ev) override;
+  void onMouseUp(finalcut::FMouseEvent* ev) override;
 
  private:
   std::function<void()> on_start_;
+  bool ending_double_click_ = false;
 };
 
 }  // namespace zp

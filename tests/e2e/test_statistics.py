@@ -69,6 +69,16 @@ def how_often_lists():
         pe.wait_help(z, "Zeigt die Ziehungshäufigkeit der Zahlen")
         z.keys("Enter")  # the default button
         wait_lists(z, se.how_often(draws))
+        # A click on an option empties the lists; a double click runs. The
+        # file has no Zusatzzahl, so "mit" counts as "ohne".
+        row = pe.row_of(z, "( ) Mit")
+        col = z.row(row).index("( ) Mit") + 6
+        z.click(col, row)
+        z.wait_until(lambda s: not any(" mal die " in l for l in list_rows(s)),
+                     what="lists emptied")
+        z.wait_for("(•) Mit")
+        z.double_click(col, row)
+        wait_lists(z, se.how_often(draws))
 
 
 def pairs_with_seven():
