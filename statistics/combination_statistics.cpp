@@ -10,7 +10,10 @@
 
 namespace zp {
 
-using namespace statistic_run;
+using statistic_run::ColumnLines;
+using statistic_run::Completed;
+using statistic_run::Stopped;
+using statistic_run::TemporaryMask;
 
 namespace {
 

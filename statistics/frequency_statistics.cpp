@@ -11,7 +11,14 @@
 
 namespace zp {
 
-using namespace statistic_run;
+using statistic_run::ColumnLines;
+using statistic_run::Completed;
+using statistic_run::DrawContains;
+using statistic_run::ForEachCountedNumber;
+using statistic_run::ForEachDrawInRange;
+using statistic_run::RecordRecency;
+using statistic_run::ScoreForTotal;
+using statistic_run::TemporaryMask;
 
 namespace {
 
