@@ -293,6 +293,20 @@ TEST_F(FrequencyStatisticsTest, ProgressSteps) {
   }
 }
 
+// "B" and "C" look for the last draw of the range from the end of the
+// store; a range without draws gives no recency at all.
+TEST_F(FrequencyStatisticsTest, RangeWithoutDrawsHasNoRecency) {
+  SetEvaluationRange(state_, MakeRangePosition(1, 110),
+                     MakeRangePosition(53, 110));
+  const StatisticResult recency = RunStatistic(state_, "B", {});
+  ASSERT_TRUE(recency.completed);
+  EXPECT_TRUE(recency.lines.Normal().empty());
+  const StatisticResult product = RunStatistic(state_, "C", {});
+  ASSERT_TRUE(product.completed);
+  EXPECT_EQ(product.lines.Normal().size(), 49u);
+  EXPECT_EQ(WithoutZeroLines(product.lines.Normal()), Lines{});
+}
+
 TEST(FrequencyStatisticsWrapTest, ProductWrapsAndRecencyEndsAfter300Draws) {
   AppState state;
   // 150 draws with 2, the 250 after them without; 20 is last drawn 301
