@@ -7,6 +7,8 @@
 #include "core/app_state.h"
 #include "core/draw_store.h"
 #include "core/lottery_file.h"
+#include "maintenance/draw_entry.h"
+#include "maintenance/draw_list.h"
 #include "statistics/statistic_table.h"
 #include "tests/unit/support/temp_dir.h"
 
@@ -117,6 +119,26 @@ void BM_Statistic(benchmark::State& bench) {
   bench.SetLabel(std::string(spec.code) + " " + std::string(spec.caption));
 }
 BENCHMARK(BM_Statistic)->DenseRange(0, 11)->Unit(benchmark::kMillisecond);
+
+// The correction dialog looks up its draw at every typed digit: a date that
+// is not in the full store (which holds every real week) walks all of it.
+void BM_FindDrawMissing(benchmark::State& bench) {
+  const AppState& state = FullStore();
+  for (auto _ : bench)
+    benchmark::DoNotOptimize(FindDraw(state, 0, 0));
+  bench.SetItemsProcessed(bench.iterations() * kMaxDraws);
+}
+BENCHMARK(BM_FindDrawMissing);
+
+// One page of the draw list, redrawn at every key in the list.
+void BM_DrawPageLines(benchmark::State& bench) {
+  const AppState& state = FullStore();
+  const DrawListMode mode =
+      bench.range(0) == 1 ? DrawListMode::kNumbers : DrawListMode::kDecades;
+  for (auto _ : bench)
+    benchmark::DoNotOptimize(DrawPageLines(state, kMaxDraws - 11, mode));
+}
+BENCHMARK(BM_DrawPageLines)->Arg(1)->Arg(2);
 
 }  // namespace
 }  // namespace zp
