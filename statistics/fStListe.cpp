@@ -40,7 +40,15 @@ void fStListe::InitLayout() {
   setGeometry(CentredPosition(kWidth, kHeight), {kWidth, kHeight}, false);
   bzFortschritt.setGeometry({2, 1}, {kProgressWidth, 1}, false);
   SetProgressLabel(bzFortschritt);
+  LayoutNumberFields();
+  LayoutZusatzzahlOptions();
+  LayoutLegend();
+  lists_.SetPosition({kListsLeft, kListsTop});
+  lists_.ApplyColours(State().Colours);
+  LayoutButtons();
+}
 
+void fStListe::LayoutNumberFields() {
   rEingabe.setText(Wide(spec_.input_frame));
   rEingabe.setGeometry({2, 2}, {kInputFrameWidth, 3}, false);
   tEingabe[0].setGeometry({2, 1}, {5, 1}, false);
@@ -53,18 +61,23 @@ void fStListe::InitLayout() {
     rEingabe.hide();
   if (!spec_.second_input)
     tEingabe[1].hide();
+}
 
+void fStListe::LayoutZusatzzahlOptions() {
   rZusatzzahl.setGeometry({33, 2}, {kInputFrameWidth, 3}, false);
   constexpr std::array<int, 3> kOptionLeft = {2, 12, 21};
   for (std::size_t i = 0; i < oZusatzzahl.size(); ++i) {
-    const auto width = oZusatzzahl[i].getText().getLength() + 3;  // "( ) "
+    // "( ) " before the caption, whose "&" is not shown.
+    const auto width = oZusatzzahl[i].getText().getLength() + 3;
     oZusatzzahl[i].setGeometry({kOptionLeft[i], 1}, {width, 1}, false);
   }
   oZusatzzahl[0].setChecked();
   if (!spec_.zusatzzahl_frame)
     rZusatzzahl.hide();
+}
 
-  // "Gruppenverteilung" explains its group texts where the inputs would be.
+// "Gruppenverteilung" explains its group texts where the inputs would be.
+void fStListe::LayoutLegend() {
   for (std::size_t i = 0; i < bzLegende.size(); ++i) {
     bzLegende[i].setText(Wide(kGroupLegend[i + 1]));
     bzLegende[i].setGeometry({1, 2 + static_cast<int>(i)}, {kWidth - 2, 1},
@@ -72,10 +85,9 @@ void fStListe::InitLayout() {
     if (!spec_.group_legend)
       bzLegende[i].hide();
   }
+}
 
-  lists_.SetPosition({kListsLeft, kListsTop});
-  lists_.ApplyColours(State().Colours);
-
+void fStListe::LayoutButtons() {
   bOK.setGeometry({4, kButtonRow}, {12, 1}, false);
   bDrucken.setGeometry({19, kButtonRow}, {11, 1}, false);
   bGrafik.setGeometry({33, kButtonRow}, {12, 1}, false);

@@ -34,6 +34,10 @@ class fStListe final : public EngineWindow {
   // Gives FirstFocus the focus, a number field with its text selected.
   void FocusFirst();
   void InitLayout();
+  void LayoutNumberFields();
+  void LayoutZusatzzahlOptions();
+  void LayoutLegend();
+  void LayoutButtons();
   void InitCallbacks();
   void cb_bOKClicked();
   void cb_bGrafikClicked();
