@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <memory>
 #include <new>
 
 #include "core/error_text.h"
+#include "core/file_access.h"
 #include "output/cp437.h"
 #include "output/utf8.h"
 
@@ -184,29 +183,20 @@ std::vector<std::string> HelpFile::SortedTitles() const {
 }
 
 HelpRegistration HelpRegister(const std::string& path, std::string_view name) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in{
-      std::fopen(path.c_str(), "rb"), std::fclose};
-  if (!in) {
-    const int error = errno;
-    if (error == ENOENT || error == ENOTDIR)
-      return {std::nullopt, HelpFileMissingText(name)};
-    return {std::nullopt, ErrorText(error, path)};
-  }
   try {
-    std::string bytes;
-    char buffer[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, in.get())) > 0) {
-      if (static_cast<long>(bytes.size() + got) > kLargestHelpFile)
-        return {std::nullopt, kHelpNoMemoryText};
-      bytes.append(buffer, got);
-    }
-    if (std::ferror(in.get()))
-      return {std::nullopt, ErrorText(errno, path)};
+    // One byte more than allowed tells a file that is too large.
+    const std::string bytes =
+        ReadFileByName(path, static_cast<std::size_t>(kLargestHelpFile) + 1);
+    if (static_cast<long>(bytes.size()) > kLargestHelpFile)
+      return {std::nullopt, kHelpNoMemoryText};
     HelpFile file = HelpFile::Parse(bytes);
     if (!file.HasTopics())
       return {std::nullopt, HelpFileInvalidText(name)};
     return {std::move(file), {}};
+  } catch (const FileError& error) {
+    if (error.error_number() == ENOENT || error.error_number() == ENOTDIR)
+      return {std::nullopt, HelpFileMissingText(name)};
+    return {std::nullopt, error.what()};
   } catch (const std::bad_alloc&) {
     return {std::nullopt, kHelpNoMemoryText};
   }

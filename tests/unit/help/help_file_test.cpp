@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/unit/support/hang_guard.h"
 #include "tests/unit/support/temp_dir.h"
 
 namespace zp {
@@ -186,6 +187,13 @@ TEST(HelpFileTest, RegisterGivesTheMessages) {
   const HelpRegistration directory = HelpRegister(dir.dir(), "ZPDOS.HLP");
   EXPECT_FALSE(directory.file);
   EXPECT_EQ(directory.message, "Dateiname falsch");
+
+  // A FIFO would hold the program until someone writes into it.
+  const test::HangGuard guard;
+  dir.Fifo("FIFO.HLP");
+  const HelpRegistration fifo = HelpRegister(dir.path("FIFO.HLP"), "FIFO.HLP");
+  EXPECT_FALSE(fifo.file);
+  EXPECT_EQ(fifo.message, "Pfad/Datei-Zugriffsfehler");
 
   // Far larger than any help file: refused before it is held in memory.
   std::vector<unsigned char> huge(9u * 1024 * 1024, 'x');
