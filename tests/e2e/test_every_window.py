@@ -46,6 +46,7 @@ def six_marked_then(*names):
 
 
 DATEI = ("M-d", "Datei ö")
+STATISTIKEN = ("M-s", "Wie oft gezogen...")
 SONSTIGES = ("M-o", "Farben...")
 HILFE = ("M-h", "Hilfe Index")
 BEARBEITEN = ("M-b", "Ziehungen anzeigen")
@@ -58,6 +59,7 @@ WINDOWS = [
     ("fMerker", keys("C-z"), "Zwischenspeicher bearbeiten", ("M-a",)),
     ("fKombiEin", typed("k"), "Abfrage der KombiNr", ("Escape",)),
     ("fFarben", menu(*SONSTIGES, "f"), "Farbeinstellung", ("M-a",)),
+    ("fStListe", menu(*STATISTIKEN, "o"), "Normale Liste", ("M-a",)),
     ("fInfo", menu(*HILFE, "f"), "Information zum Programm", ("Enter",)),
     ("fStReihen", menu(*BEARBEITEN, "a"), "Kombi-Nr", ("M-a",)),
     ("fEdZahlen", menu(*BEARBEITEN, "e"), "Reihe editieren", ("M-a",)),
