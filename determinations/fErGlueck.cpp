@@ -87,8 +87,8 @@ void fErGlueck::InitCallbacks() {
   }
   bStart.addCallback("clicked", [this] { cb_bStartClicked(); });
   SetStartHandler([this] { cb_bStartClicked(); });
-  for (StartingRadioButton& option : oVerwende)
-    option.SetDoubleClickHandler([this] { cb_bStartClicked(); });
+  for (OptionButton& option : oVerwende)
+    option.SetStartHandler([this] { cb_bStartClicked(); });
 }
 
 void fErGlueck::onShow(finalcut::FShowEvent* ev) {

@@ -11,6 +11,7 @@
 #include "ui/frame_box.h"
 #include "ui/hit_count_panel.h"
 #include "ui/label.h"
+#include "ui/option_button.h"
 
 namespace zp {
 
@@ -53,9 +54,9 @@ class fErGlueck final : public DeterminationWindow {
   Label bzEingabe1{"&Zahlen", &rEingabe};
   std::array<CountBox, 2> tEingabe{CountBox{&rEingabe}, CountBox{&rEingabe}};
   finalcut::FButtonGroup rVerwende{"Verwende", this};
-  std::array<StartingRadioButton, 2> oVerwende{
-      StartingRadioButton{"Z&ufallszahlen", &rVerwende},
-      StartingRadioButton{"&Markierte Zahlen", &rVerwende}};
+  std::array<OptionButton, 2> oVerwende{
+      OptionButton{"Z&ufallszahlen", &rVerwende},
+      OptionButton{"&Markierte Zahlen", &rVerwende}};
 };
 
 }  // namespace zp

@@ -16,8 +16,8 @@ constexpr int kSignsPerColumn = 6;
 
 fErHoroskop::fErHoroskop(finalcut::FWidget* parent) : FDialog{parent} {
   for (std::size_t i = 0; i < oSternzeichen.size(); ++i) {
-    oSternzeichen[i] = std::make_unique<StartingRadioButton>(
-        Wide(kStarSignCaptions[i]), &Rahmen1);
+    oSternzeichen[i] =
+        std::make_unique<OptionButton>(Wide(kStarSignCaptions[i]), &Rahmen1);
   }
   InitLayout();
   InitCallbacks();
@@ -47,7 +47,7 @@ void fErHoroskop::InitCallbacks() {
   bOK.addCallback("clicked", [this] { Choose(); });
   bAbbrechen.addCallback("clicked", [this] { hide(); });
   for (auto& sign : oSternzeichen)
-    sign->SetDoubleClickHandler([this] { Choose(); });
+    sign->SetStartHandler([this] { Choose(); });
 }
 
 // Enter chooses the selected sign, unless it is on "&Abbrechen".

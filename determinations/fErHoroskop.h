@@ -6,7 +6,7 @@
 
 #include <final/final.h>
 
-#include "ui/count_box.h"
+#include "ui/option_button.h"
 
 namespace zp {
 
@@ -32,7 +32,7 @@ class fErHoroskop final : public finalcut::FDialog {
   int chosen_ = -1;
 
   finalcut::FButtonGroup Rahmen1{"Sternzeichen", this};
-  std::array<std::unique_ptr<StartingRadioButton>, 12> oSternzeichen{};
+  std::array<std::unique_ptr<OptionButton>, 12> oSternzeichen{};
   finalcut::FButton bOK{"&OK", this};
   finalcut::FButton bAbbrechen{"&Abbrechen", this};
 };

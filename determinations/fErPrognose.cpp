@@ -54,8 +54,8 @@ void fErPrognose::InitCallbacks() {
   SetAbortButton(bAbbrechen);
   bOK.addCallback("clicked", [this] { cb_bOKClicked(); });
   SetStartHandler([this] { cb_bOKClicked(); });
-  for (StartingRadioButton& option : oPrognoseart)
-    option.SetDoubleClickHandler([this] { cb_bOKClicked(); });
+  for (OptionButton& option : oPrognoseart)
+    option.SetStartHandler([this] { cb_bOKClicked(); });
   for (int i = 0; i < 6; ++i) {
     Bezeichnung1[i].SetClickHandler([this, i] { SelectKind(i / 2); });
     Bezeichnung1[i].SetDoubleClickHandler([this, i] {

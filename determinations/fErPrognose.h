@@ -8,8 +8,8 @@
 
 #include "determinations/determination_window.h"
 #include "ui/click_label.h"
-#include "ui/count_box.h"
 #include "ui/label.h"
+#include "ui/option_button.h"
 
 namespace zp {
 
@@ -48,10 +48,10 @@ class fErPrognose final : public DeterminationWindow {
   finalcut::FButton bOK{"&OK", this};
   finalcut::FButton bAbbrechen{"&Abbrechen", this};
   finalcut::FButtonGroup rPrognoseart{"Prognoseart", this};
-  std::array<StartingRadioButton, 3> oPrognoseart{
-      StartingRadioButton{"Häu&figkeitsprognose", &rPrognoseart},
-      StartingRadioButton{"Aus&bleiberprognose", &rPrognoseart},
-      StartingRadioButton{"Aus&gleichsprognose", &rPrognoseart}};
+  std::array<OptionButton, 3> oPrognoseart{
+      OptionButton{"Häu&figkeitsprognose", &rPrognoseart},
+      OptionButton{"Aus&bleiberprognose", &rPrognoseart},
+      OptionButton{"Aus&gleichsprognose", &rPrognoseart}};
   std::array<DescriptionLabel, 6> Bezeichnung1{
       DescriptionLabel{&rPrognoseart}, DescriptionLabel{&rPrognoseart},
       DescriptionLabel{&rPrognoseart}, DescriptionLabel{&rPrognoseart},

@@ -72,14 +72,4 @@ void CountBox::FocusLeaving() {
     on_leave_();
 }
 
-void StartingRadioButton::SetDoubleClickHandler(std::function<void()> handler) {
-  on_double_click_ = std::move(handler);
-}
-
-void StartingRadioButton::onMouseDoubleClick(finalcut::FMouseEvent* ev) {
-  FRadioButton::onMouseDoubleClick(ev);
-  if (on_double_click_ && isEnabled())
-    on_double_click_();
-}
-
 }  // namespace zp

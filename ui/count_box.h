@@ -44,19 +44,6 @@ class CountBox : public NumberBox {
   finalcut::FWidget* end_target_ = nullptr;
 };
 
-// A radio button that runs a handler on a double click as well.
-class StartingRadioButton : public finalcut::FRadioButton {
- public:
-  using FRadioButton::FRadioButton;
-
-  void SetDoubleClickHandler(std::function<void()> handler);
-
-  void onMouseDoubleClick(finalcut::FMouseEvent* ev) override;
-
- private:
-  std::function<void()> on_double_click_;
-};
-
 }  // namespace zp
 
 #endif  // ZP_UI_COUNT_BOX_H_

@@ -27,7 +27,7 @@ AppState& ShippedHistory() {
   static AppState state = [] {
     AppState s;
     BuildLookupTables(s);
-    LoadLotteryFile(s, ZP_SOURCE_DIR "/data/", "LOTTO.ZP6");
+    LoadLotteryFile(s, ZP_DATA_DIR, "LOTTO.ZP6");
     return s;
   }();
   return state;

@@ -9,6 +9,7 @@
 #include "core/lottery_file.h"
 #include "maintenance/draw_entry.h"
 #include "maintenance/draw_list.h"
+#include "statistics/statistic_table.h"
 #include "tests/unit/support/temp_dir.h"
 
 namespace zp {
@@ -75,6 +76,49 @@ void BM_LoadLotteryFile(benchmark::State& bench) {
     LoadLotteryFile(state, BenchDirectory(), "BENCH.ZP6");
 }
 BENCHMARK(BM_LoadLotteryFile)->Unit(benchmark::kMicrosecond);
+
+// The shipped history, the whole of it in the evaluation range.
+AppState& ShippedHistory() {
+  static AppState state = [] {
+    AppState s;
+    BuildLookupTables(s);
+    LoadLotteryFile(s, ZP_DATA_DIR, "LOTTO.ZP6");
+    SetEvaluationRange(s, kFirstRangePosition, kLastRangePosition);
+    return s;
+  }();
+  return state;
+}
+
+// Records what a window would draw at its next pump.
+class RecordingHost : public EngineHost {
+ public:
+  void DoEvents() override { ++pumps; }
+  void SetProgress(long long done, long long total) override {
+    last_done = done;
+    last_total = total;
+  }
+  long long pumps = 0;
+  long long last_done = 0;
+  long long last_total = 0;
+};
+
+// Statistic number range(0) of the menu, with the inputs that make the most
+// work: "K" with pairs of neighbours scores 48 masks.
+void BM_Statistic(benchmark::State& bench) {
+  AppState& state = ShippedHistory();
+  const StatisticSpec& spec = kStatistics[bench.range(0)];
+  const StatisticInputs inputs{spec.rule == InputRule::kGroupSize ? 2 : 7, 12,
+                               kWithZusatzzahl};
+  RecordingHost host;
+  for (auto _ : bench) {
+    state.EvaluationActive = kEvaluationRunning;
+    StatisticResult result = spec.engine(state, host, inputs);
+    benchmark::DoNotOptimize(result);
+  }
+  state.EvaluationActive = kEvaluationIdle;
+  bench.SetLabel(std::string(spec.code) + " " + std::string(spec.caption));
+}
+BENCHMARK(BM_Statistic)->DenseRange(0, 11)->Unit(benchmark::kMillisecond);
 
 // The correction dialog looks up its draw at every typed digit: a date that
 // is not in the full store (which holds every real week) walks all of it.
