@@ -7,6 +7,7 @@
 #include "core/app_state.h"
 #include "core/draw_store.h"
 #include "core/lottery_file.h"
+#include "core/score_kernel.h"
 #include "tests/unit/support/temp_dir.h"
 
 namespace zp {
@@ -51,6 +52,44 @@ void BM_ScoreDraws(benchmark::State& bench) {
   bench.SetItemsProcessed(bench.iterations() * kMaxDraws);
 }
 BENCHMARK(BM_ScoreDraws);
+
+// The real history (3693 weekend draws), the whole of it in range.
+AppState& HistoryStore() {
+  static AppState state = [] {
+    AppState s;
+    BuildLookupTables(s);
+    LoadLotteryFile(s, ZP_SOURCE_DIR "/data/", "LOTTO.ZP6");
+    return s;
+  }();
+  return state;
+}
+
+// One row against the history, as the system file evaluation scores it.
+void BM_ScoreDrawsWithMaskHistory(benchmark::State& bench) {
+  AppState& state = HistoryStore();
+  const NumberMask row = MaskOf({3, 11, 19, 25, 38, 45});
+  for (auto _ : bench) {
+    state.MaskHitClassCounts.fill(0);
+    ScoreDrawsWithMask(state, row);
+    benchmark::DoNotOptimize(state.MaskHitClassCounts);
+  }
+  bench.SetItemsProcessed(bench.iterations() * DrawCount(state));
+}
+BENCHMARK(BM_ScoreDrawsWithMaskHistory)->Unit(benchmark::kMicrosecond);
+
+// The per-row pass of the system file evaluation: the draws of the range
+// taken once, then one row after the other.
+void BM_RangeDrawsPerRow(benchmark::State& bench) {
+  const RangeDraws draws(HistoryStore());
+  const PackedMask row = PackMask(MaskOf({3, 11, 19, 25, 38, 45}));
+  for (auto _ : bench) {
+    ScoreCounts counts{};
+    draws.Score(row, counts);
+    benchmark::DoNotOptimize(counts);
+  }
+  bench.SetItemsProcessed(bench.iterations() * draws.size());
+}
+BENCHMARK(BM_RangeDrawsPerRow)->Unit(benchmark::kMicrosecond);
 
 // Removed with its file when the program ends.
 std::string BenchDirectory() {
