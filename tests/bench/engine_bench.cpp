@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,8 @@
 #include "core/draw_store.h"
 #include "core/lottery_file.h"
 #include "core/score_kernel.h"
+#include "determinations/kombi_nr.h"
+#include "output/system_scoring.h"
 #include "tests/unit/support/temp_dir.h"
 
 namespace zp {
@@ -90,6 +93,42 @@ void BM_RangeDrawsPerRow(benchmark::State& bench) {
   bench.SetItemsProcessed(bench.iterations() * draws.size());
 }
 BENCHMARK(BM_RangeDrawsPerRow)->Unit(benchmark::kMicrosecond);
+
+// Every row of "6 aus 49" in KombiNr order.
+const std::vector<PackedMask>& FullSystem() {
+  static const std::vector<PackedMask> rows = [] {
+    std::vector<PackedMask> all;
+    all.reserve(static_cast<std::size_t>(MaxKombiNr(49)));
+    Row row = {1, 2, 3, 4, 5, 6};
+    do {
+      all.push_back(PackMask(MaskOf(row)));
+    } while (NextRowInOrder(row, 49));
+    return all;
+  }();
+  return rows;
+}
+
+// The full system against the history with the subset counts, in the
+// blocks and on the threads of the evaluation (the rows already in memory).
+void BM_FullSystemBySubsets(benchmark::State& bench) {
+  const std::vector<PackedMask>& rows = FullSystem();
+  for (auto _ : bench) {
+    SystemScorer scorer(HistoryStore(), static_cast<std::int64_t>(rows.size()));
+    const std::size_t block = scorer.BlockRows();
+    for (std::size_t begin = 0; begin < rows.size(); begin += block) {
+      const std::size_t end = std::min(rows.size(), begin + block);
+      scorer.Score({rows.begin() + static_cast<long>(begin),
+                    rows.begin() + static_cast<long>(end)});
+    }
+    benchmark::DoNotOptimize(scorer.Totals());
+  }
+  bench.SetItemsProcessed(bench.iterations() *
+                          static_cast<std::int64_t>(rows.size()));
+}
+BENCHMARK(BM_FullSystemBySubsets)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 // Removed with its file when the program ends.
 std::string BenchDirectory() {
