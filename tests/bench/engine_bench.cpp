@@ -10,11 +10,19 @@
 #include "core/lottery_file.h"
 #include "core/score_kernel.h"
 #include "determinations/kombi_nr.h"
+#include "output/km3_writer.h"
+#include "output/system_file_evaluation.h"
 #include "output/system_scoring.h"
 #include "tests/unit/support/temp_dir.h"
 
 namespace zp {
 namespace {
+
+// Removed with its file when the program ends.
+std::string BenchDirectory() {
+  static const test::TempDir dir;
+  return dir.dir();
+}
 
 // A full store of random draws over every week from 01/1950 on, the whole
 // store in the evaluation range.
@@ -125,16 +133,37 @@ void BM_FullSystemBySubsets(benchmark::State& bench) {
   bench.SetItemsProcessed(bench.iterations() *
                           static_cast<std::int64_t>(rows.size()));
 }
-BENCHMARK(BM_FullSystemBySubsets)
+// The whole evaluation of a KM3 file of the full system: reading, checking,
+// unscrambling and scoring.
+void BM_FullSystemKm3File(benchmark::State& bench) {
+  {
+    Km3Writer writer(BenchDirectory() + "VOLL.KM3");
+    for (PackedMask row : FullSystem())
+      writer.Add(row);
+    writer.Finish();
+  }
+  AppState& state = HistoryStore();
+  SystemFileHost host;
+  for (auto _ : bench) {
+    state.EvaluationActive = kEvaluationRunning;
+    const SystemFileResult result =
+        EvaluateSystemFile(state, BenchDirectory(), "VOLL.KM3", host);
+    if (result.outcome != SystemFileOutcome::kFinished)
+      bench.SkipWithError("evaluation did not finish");
+    benchmark::DoNotOptimize(result.totals);
+  }
+  bench.SetItemsProcessed(bench.iterations() *
+                          static_cast<std::int64_t>(FullSystem().size()));
+}
+BENCHMARK(BM_FullSystemKm3File)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
 
-// Removed with its file when the program ends.
-std::string BenchDirectory() {
-  static const test::TempDir dir;
-  return dir.dir();
-}
+BENCHMARK(BM_FullSystemBySubsets)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 void BM_SaveLotteryFile(benchmark::State& bench) {
   AppState& state = FullStore();
