@@ -1,12 +1,10 @@
 #include "output/system_file_evaluation.h"
 
 #include <chrono>
-#include <memory>
 #include <vector>
 
 #include "core/error_text.h"
 #include "core/lottery_file.h"
-#include "output/system_file_reader.h"
 #include "output/system_scoring.h"
 
 namespace zp {
@@ -18,33 +16,31 @@ constexpr auto kRefreshInterval = std::chrono::milliseconds(250);
 // kRefreshInterval unless forced.
 class Display {
  public:
-  Display(SystemFileHost& host, const SystemFileReader& reader)
-      : host_(host), reader_(reader) {}
+  Display(EngineHost& host, SystemFileView& view,
+          const SystemFileReader& reader)
+      : host_(host), view_(view), reader_(reader) {}
 
   void Refresh(const HitTotals& totals, bool force) {
     const auto now = std::chrono::steady_clock::now();
     if (!force && now - last_ < kRefreshInterval)
       return;
     last_ = now;
-    host_.ShowTotals(totals);
+    view_.ShowTotals(totals);
     reader_.ShowProgress(host_);
   }
 
  private:
-  SystemFileHost& host_;
+  EngineHost& host_;
+  SystemFileView& view_;
   const SystemFileReader& reader_;
   std::chrono::steady_clock::time_point last_{};
 };
 
-bool Aborted(const AppState& state) {
-  return state.EvaluationActive == kEvaluationIdle;
-}
-
-SystemFileResult Run(AppState& state, SystemFileReader& reader,
-                     SystemFileHost& host) {
+SystemFileResult ScoreAllRows(AppState& state, SystemFileReader& reader,
+                              EngineHost& host, SystemFileView& view) {
   SystemFileResult result;
   SystemScorer scorer(state, reader.MaxRows());
-  Display display(host, reader);
+  Display display(host, view, reader);
   std::vector<PackedMask> rows;
   rows.reserve(scorer.BlockRows());
   for (;;) {
@@ -55,7 +51,7 @@ SystemFileResult Run(AppState& state, SystemFileReader& reader,
     result.rows += static_cast<std::int64_t>(rows.size());
     display.Refresh(scorer.Totals(), false);
     host.DoEvents();
-    if (Aborted(state)) {
+    if (state.EvaluationActive == kEvaluationIdle) {
       result.outcome = SystemFileOutcome::kAborted;
       return result;
     }
@@ -66,26 +62,52 @@ SystemFileResult Run(AppState& state, SystemFileReader& reader,
   return result;
 }
 
+SystemFileResult Failed(EngineHost& host, const FileError& error) {
+  host.Message(error.what(), kErrorMessageTitle);
+  return SystemFileResult{SystemFileOutcome::kFailed, {}, 0};
+}
+
 }  // namespace
+
+std::string ReadingCaption(std::string_view name) {
+  return "Dateiauswertung " + std::string(name);
+}
+
+std::string ResultCaption(std::string_view name) {
+  return "Auswerteergebnis der Datei " + std::string(name);
+}
+
+std::unique_ptr<SystemFileReader> OpenSystemFileByName(
+    const std::string& directory, const std::string& name) {
+  const SystemFileKind kind = SystemFileKindOf(name);
+  if (kind == SystemFileKind::kNone)
+    return nullptr;
+  return OpenSystemFile(kind, FullFileName(directory, name), name);
+}
+
+SystemFileResult ReadSystemFile(AppState& state, SystemFileReader& reader,
+                                EngineHost& host, SystemFileView& view) {
+  SystemFileResult result;
+  try {
+    view.ShowTotals(HitTotals{});
+    result = ScoreAllRows(state, reader, host, view);
+  } catch (const FileError& error) {
+    result = Failed(host, error);
+  }
+  host.SetProgressText("");
+  return result;
+}
 
 SystemFileResult EvaluateSystemFile(AppState& state,
                                     const std::string& directory,
-                                    const std::string& name,
-                                    SystemFileHost& host) {
+                                    const std::string& name, EngineHost& host,
+                                    SystemFileView& view) {
   SystemFileResult result;
-  const SystemFileKind kind = SystemFileKindOf(name);
-  if (kind != SystemFileKind::kNone) {
-    try {
-      std::unique_ptr<SystemFileReader> reader =
-          OpenSystemFile(kind, FullFileName(directory, name), name);
-      host.ShowReading(std::string(kSystemFileReadingCaption) + name);
-      host.ShowTotals(HitTotals{});
-      result = Run(state, *reader, host);
-    } catch (const FileError& error) {
-      host.Message(error.what(), kErrorMessageTitle);
-      result = SystemFileResult{SystemFileOutcome::kFailed, {}, 0};
-    }
-    host.SetProgressText("");
+  try {
+    if (const auto reader = OpenSystemFileByName(directory, name))
+      result = ReadSystemFile(state, *reader, host, view);
+  } catch (const FileError& error) {
+    result = Failed(host, error);
   }
   state.EvaluationActive = kEvaluationIdle;
   return result;

@@ -2,28 +2,29 @@
 #define ZP_OUTPUT_SYSTEM_FILE_EVALUATION_H_
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "core/app_state.h"
 #include "core/draw.h"
 #include "core/engine_host.h"
+#include "output/system_file_reader.h"
 
 namespace zp {
 
-inline constexpr std::string_view kSystemFileReadingCaption =
-    "Dateiauswertung ";
-inline constexpr std::string_view kSystemFileResultCaption =
-    "Auswerteergebnis der Datei ";
 inline constexpr std::string_view kErrorMessageTitle = "Fehlermeldung";
 
-// What the window of the evaluation does besides the common host calls.
-class SystemFileHost : public EngineHost {
+// The window caption while the file is read, and once it is done.
+std::string ReadingCaption(std::string_view name);
+std::string ResultCaption(std::string_view name);
+
+// Where the running totals go, besides the host's progress label.
+class SystemFileView {
  public:
-  // The file is open and reading begins: the window shows with caption.
-  virtual void ShowReading(std::string_view /*caption*/) {}
-  // The running totals, by class code.
-  virtual void ShowTotals(const HitTotals& /*totals*/) {}
+  virtual ~SystemFileView() = default;
+  // The totals so far, by class code.
+  virtual void ShowTotals(const HitTotals& totals) = 0;
 };
 
 enum class SystemFileOutcome {
@@ -39,15 +40,27 @@ struct SystemFileResult {
   std::int64_t rows = 0;
 };
 
-// Scores every row of the system file directory + name against the draws
-// of the evaluation range. The caller has set EvaluationActive; whatever
-// the outcome, it is idle afterwards and the progress label empty. The
-// totals and the progress are shown after each block of rows, at most a
-// few times a second; events are pumped after every block.
+// The reader of directory + name by its extension; null for a name that is
+// neither ASC nor KM3. Throws FileError when the file cannot be opened.
+std::unique_ptr<SystemFileReader> OpenSystemFileByName(
+    const std::string& directory, const std::string& name);
+
+// Scores every row of an open system file against the draws of the
+// evaluation range. The totals and the progress are shown after each block
+// of rows, at most a few times a second; events are pumped after every
+// block and the reading stops when EvaluationActive is idle then. A read
+// error or a bad row is shown with host.Message (title "Fehlermeldung").
+// Leaves EvaluationActive to the caller; empties the progress label.
+SystemFileResult ReadSystemFile(AppState& state, SystemFileReader& reader,
+                                EngineHost& host, SystemFileView& view);
+
+// Both steps, as the menu command runs them: an error while opening is
+// shown as well. The caller has set EvaluationActive; whatever the outcome,
+// it is idle afterwards.
 SystemFileResult EvaluateSystemFile(AppState& state,
                                     const std::string& directory,
-                                    const std::string& name,
-                                    SystemFileHost& host);
+                                    const std::string& name, EngineHost& host,
+                                    SystemFileView& view);
 
 }  // namespace zp
 

@@ -143,11 +143,13 @@ void BM_FullSystemKm3File(benchmark::State& bench) {
     writer.Finish();
   }
   AppState& state = HistoryStore();
-  SystemFileHost host;
+  struct : SystemFileView {
+    void ShowTotals(const HitTotals&) override {}
+  } view;
   for (auto _ : bench) {
     state.EvaluationActive = kEvaluationRunning;
-    const SystemFileResult result =
-        EvaluateSystemFile(state, BenchDirectory(), "VOLL.KM3", host);
+    const SystemFileResult result = EvaluateSystemFile(
+        state, BenchDirectory(), "VOLL.KM3", NullHost(), view);
     if (result.outcome != SystemFileOutcome::kFinished)
       bench.SkipWithError("evaluation did not finish");
     benchmark::DoNotOptimize(result.totals);

@@ -20,7 +20,7 @@ namespace {
 
 // Records what the evaluation shows; a pump may clear EvaluationActive as
 // the abort button does.
-class RecordingHost final : public SystemFileHost {
+class RecordingHost final : public EngineHost, public SystemFileView {
  public:
   explicit RecordingHost(AppState& state) : state_(state) {}
 
@@ -38,9 +38,6 @@ class RecordingHost final : public SystemFileHost {
   void Message(std::string_view text, std::string_view title) override {
     messages.push_back(std::string(title) + ": " + std::string(text));
   }
-  void ShowReading(std::string_view caption) override {
-    captions.emplace_back(caption);
-  }
   void ShowTotals(const HitTotals& totals) override {
     shown_totals.push_back(totals);
   }
@@ -50,7 +47,6 @@ class RecordingHost final : public SystemFileHost {
   std::vector<std::string> progress_texts;
   std::vector<std::pair<long long, long long>> bars;
   std::vector<std::string> messages;
-  std::vector<std::string> captions;
   std::vector<HitTotals> shown_totals;
 
  private:
@@ -91,7 +87,7 @@ class SystemFileEvaluationTest : public testing::Test {
 
   SystemFileResult Evaluate(const std::string& name) {
     state_.EvaluationActive = kEvaluationRunning;
-    return EvaluateSystemFile(state_, dir_.dir(), name, host_);
+    return EvaluateSystemFile(state_, dir_.dir(), name, host_, host_);
   }
 
   void WriteKm3(const std::string& name, const std::vector<PackedMask>& rows) {
@@ -120,9 +116,9 @@ TEST_F(SystemFileEvaluationTest, OtherExtensionDoesNothing) {
   dir_.Write("SYSTEM.TXT", Bytes("1 2 3 4 5 6\n"));
   const SystemFileResult result = Evaluate("SYSTEM.TXT");
   EXPECT_EQ(result.outcome, SystemFileOutcome::kIgnored);
-  EXPECT_TRUE(host_.captions.empty());
   EXPECT_TRUE(host_.messages.empty());
   EXPECT_TRUE(host_.progress_texts.empty());
+  EXPECT_TRUE(host_.shown_totals.empty());
   EXPECT_EQ(state_.EvaluationActive, kEvaluationIdle);
 }
 
@@ -134,8 +130,6 @@ TEST_F(SystemFileEvaluationTest, OneRowTotalsAddUpToTheDrawsInRange) {
   EXPECT_EQ(Sum(result.totals), 100);
   EXPECT_EQ(result.totals,
             ReferenceTotals(state_, {MaskOf({1, 2, 3, 4, 5, 6})}));
-  EXPECT_EQ(host_.captions,
-            std::vector<std::string>{"Dateiauswertung EINE.ASC"});
   ASSERT_FALSE(host_.shown_totals.empty());
   EXPECT_EQ(host_.shown_totals.front(), HitTotals{});
   EXPECT_EQ(host_.shown_totals.back(), result.totals);
@@ -283,12 +277,12 @@ TEST_F(SystemFileEvaluationTest, RefusesBadFilesWithGermanMessages) {
   }
 }
 
-TEST_F(SystemFileEvaluationTest, MissingFileIsReportedBeforeTheWindowShows) {
+TEST_F(SystemFileEvaluationTest, MissingFileIsReportedBeforeAnyTotals) {
   const SystemFileResult result = Evaluate("FEHLT.KM3");
   EXPECT_EQ(result.outcome, SystemFileOutcome::kFailed);
   EXPECT_EQ(host_.messages,
             std::vector<std::string>{"Fehlermeldung: Datei nicht gefunden"});
-  EXPECT_TRUE(host_.captions.empty());
+  EXPECT_TRUE(host_.shown_totals.empty());
 }
 
 // The abort button clears EvaluationActive during a pump: reading stops
