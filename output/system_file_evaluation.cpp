@@ -1,5 +1,6 @@
 #include "output/system_file_evaluation.h"
 
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -11,6 +12,29 @@ namespace zp {
 namespace {
 
 constexpr auto kRefreshInterval = std::chrono::milliseconds(250);
+// A block of rows should take about this long, so that an abort is seen
+// at once whatever the rows cost (rows of many numbers go row by row).
+constexpr auto kBlockTimeLow = std::chrono::milliseconds(10);
+constexpr auto kBlockTimeHigh = std::chrono::milliseconds(40);
+constexpr std::size_t kFewestBlockRows = 16;
+
+// The rows per block, halved after a slow block and doubled after a quick
+// one, within four times the scorer's own size.
+class BlockSize {
+ public:
+  explicit BlockSize(std::size_t rows) : rows_(rows), most_(4 * rows) {}
+  std::size_t rows() const { return rows_; }
+  void Took(std::chrono::steady_clock::duration time) {
+    if (time > kBlockTimeHigh)
+      rows_ = std::max(kFewestBlockRows, rows_ / 2);
+    else if (time < kBlockTimeLow)
+      rows_ = std::min(most_, rows_ * 2);
+  }
+
+ private:
+  std::size_t rows_;
+  std::size_t most_;
+};
 
 // Totals and progress on screen after a block, but not more often than
 // kRefreshInterval unless forced.
@@ -41,13 +65,15 @@ SystemFileResult ScoreAllRows(AppState& state, SystemFileReader& reader,
   SystemFileResult result;
   SystemScorer scorer(state, reader.MaxRows());
   Display display(host, view, reader);
+  BlockSize block(scorer.BlockRows());
   std::vector<PackedMask> rows;
-  rows.reserve(scorer.BlockRows());
   for (;;) {
+    const auto started = std::chrono::steady_clock::now();
     rows.clear();
-    if (!reader.ReadRows(rows, scorer.BlockRows()))
+    if (!reader.ReadRows(rows, block.rows()))
       break;
     scorer.Score(rows);
+    block.Took(std::chrono::steady_clock::now() - started);
     result.rows += static_cast<std::int64_t>(rows.size());
     display.Refresh(scorer.Totals(), false);
     host.DoEvents();

@@ -28,6 +28,16 @@ def menu(alt, column_text, key):
     return run
 
 
+def system_file(name):
+    """"Datei auswerten..." of a system file in the working dir."""
+    def run(z):
+        menu(*DATEI, "a")(z)
+        z.wait_for("Datei auswerten")
+        z.type(name)
+        z.keys("Enter")
+    return run
+
+
 def keys(*names):
     return lambda z: z.keys(*names)
 
@@ -48,6 +58,8 @@ WINDOWS = [
     ("fMerker", keys("C-z"), "Zwischenspeicher bearbeiten", ("M-a",)),
     ("fKombiEin", typed("k"), "Abfrage der KombiNr", ("Escape",)),
     ("fFarben", menu(*SONSTIGES, "f"), "Farbeinstellung", ("M-a",)),
+    ("fCompDat", system_file("REIHEN.ASC"),
+     "Auswerteergebnis der Datei REIHEN.ASC", ("M-a",)),
     ("fInfo", menu(*HILFE, "f"), "Information zum Programm", ("Enter",)),
 ]
 
@@ -67,7 +79,8 @@ def marker_of(z):
 
 def end_through(follow_up, menu_key, question):
     files = {follow_up: stub_program("marker.txt"),
-             "LOTTO.ZP6": lottery_file(49, weekly_draws(3))}
+             "LOTTO.ZP6": lottery_file(49, weekly_draws(3)),
+             "REIHEN.ASC": b"1,2,3,4,5,6\r\n7,8,9,10,11,12\r\n"}
     with start(PROGRAM, files) as z:
         with_file(z, "LOTTO.ZP6")
         open_every_window(z)
