@@ -1,7 +1,8 @@
 """System file evaluation ("Datei auswerten..."): an ASC file and a KM3
 file of the same rows give the same totals, which are those of every row
 against every draw of the range; a name that is neither ASC nor KM3 does
-nothing; "&Abbrechen" stops a large file and a new evaluation can start at
+nothing; a bad row and a missing file are refused with their message;
+"&Abbrechen" stops a large file and a new evaluation can start at
 once; "&Drucken" prints the totals; the file type "KM3-Systeme" lists the
 KM3 files.
 
@@ -124,6 +125,24 @@ def other_extension_does_nothing():
                      "totals after SYSTEM.TXT")
 
 
+def bad_files_are_refused():
+    files = {"FALSCH.ASC": b"1 2 3 4 5 6\r\n7 8 9 10 11 50\r\n"}
+    with start("system-bad", files) as z:
+        with_file(z, "LOTTO.ZP6")
+        for name, message in (
+                ("FALSCH.ASC", "Die Datei FALSCH.ASC ist keine gültige "
+                               "Systemdatei (Reihe 2)."),
+                ("FEHLT.KM3", "Datei nicht gefunden")):
+            evaluate(z, name)
+            z.wait_for(message)
+            z.wait_for("Fehlermeldung")
+            z.keys("Enter")
+            z.wait_gone(message)
+            expect_equal(any("Dateiauswertung" in l or "Auswerteergebnis" in l
+                             for l in z.screen()), False,
+                         "window closed after " + name)
+
+
 def many_draws_one_odd():
     """2000 draws, the first holding its Zusatzzahl among its six numbers:
     such a record is scored row by row, so the full system takes many
@@ -213,6 +232,7 @@ run_cases([
     ("ASC and KM3 of the same rows give the same totals",
      asc_and_km3_give_the_same_totals),
     ("SYSTEM.TXT does nothing", other_extension_does_nothing),
+    ("bad and missing files are refused", bad_files_are_refused),
     ("abort during a large file", abort_during_a_large_file),
     ("print the result", print_the_result),
     ("file type KM3 lists the KM3 files", file_type_km3_lists_km3_files),
