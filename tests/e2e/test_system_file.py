@@ -13,7 +13,9 @@ the frame "Anzahl Treffer" in rows 9-13, the progress label in row 15.
 import os
 import random
 import re
+import shutil
 import subprocess
+import tempfile
 
 from driver import Zpdos, args, expect_equal, run_cases
 import print_expect as pe
@@ -155,26 +157,38 @@ def many_draws_one_odd():
 
 
 def abort_during_a_large_file():
-    files = {"LANG.ZP6": many_draws_one_odd(), "KLEIN.ASC": asc_text(ROWS[:1])}
-    with Zpdos(BINARY, files=files, name="system-abort") as z:
-        make_km3(z.workdir, "--all", "VOLL.KM3")
-        with_file(z, "LANG.ZP6")
-        evaluate(z, "VOLL.KM3")
-        z.wait_for("Dateiauswertung VOLL.KM3")
-        screen = z.wait_until(
-            lambda s: ". Reihe von 13983816" in s[PROGRESS_ROW - 1],
-            timeout=20, what="the KM3 progress text")
-        m = re.search(r" (\d+)\. Reihe von 13983816 \d+ \d+ \d+ \d+",
-                      screen[PROGRESS_ROW - 1])
-        assert m and int(m.group(1)) < 13983816, screen[PROGRESS_ROW - 1]
-        z.keys("M-a")
-        z.wait_gone("Dateiauswertung VOLL.KM3", timeout=5)
-        expect_equal(any("Auswerteergebnis" in l for l in z.screen()), False,
-                     "no result after the abort")
-        # A new evaluation starts at once.
-        evaluate(z, "KLEIN.ASC")
-        totals = result_of(z, "KLEIN.ASC")
-        expect_equal(sum(totals.values()), 2000, "one row against 2000 draws")
+    # The file is written before the program starts, which would otherwise
+    # close its about box meanwhile.
+    workdir = tempfile.mkdtemp(prefix="zp-e2e-system-")
+    try:
+        make_km3(workdir, "--all", "VOLL.KM3")
+        files = {"LANG.ZP6": many_draws_one_odd(),
+                 "KLEIN.ASC": asc_text(ROWS[:1])}
+        with Zpdos(BINARY, files=files, workdir=workdir,
+                   name="system-abort") as z:
+            abort_the_full_system(z)
+    finally:
+        shutil.rmtree(workdir, ignore_errors=True)
+
+
+def abort_the_full_system(z):
+    with_file(z, "LANG.ZP6")
+    evaluate(z, "VOLL.KM3")
+    z.wait_for("Dateiauswertung VOLL.KM3")
+    screen = z.wait_until(
+        lambda s: ". Reihe von 13983816" in s[PROGRESS_ROW - 1],
+        timeout=20, what="the KM3 progress text")
+    m = re.search(r" (\d+)\. Reihe von 13983816 \d+ \d+ \d+ \d+",
+                  screen[PROGRESS_ROW - 1])
+    assert m and int(m.group(1)) < 13983816, screen[PROGRESS_ROW - 1]
+    z.keys("M-a")
+    z.wait_gone("Dateiauswertung VOLL.KM3", timeout=5)
+    expect_equal(any("Auswerteergebnis" in l for l in z.screen()), False,
+                 "no result after the abort")
+    # A new evaluation starts at once.
+    evaluate(z, "KLEIN.ASC")
+    totals = result_of(z, "KLEIN.ASC")
+    expect_equal(sum(totals.values()), 2000, "one row against 2000 draws")
 
 
 def print_the_result():
