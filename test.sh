@@ -13,3 +13,6 @@ ctest --test-dir build/test --output-on-failure -j "$jobs"
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DZP_WERROR=ON -DZP_SANITIZE=ON >/dev/null
 cmake --build build/asan -j "$jobs"
 ctest --test-dir build/asan --output-on-failure -j "$jobs"
+
+# The readers under libFuzzer, briefly; tests/fuzz/run.sh SECONDS runs longer.
+bash tests/fuzz/run.sh 20
