@@ -239,8 +239,10 @@ constexpr std::array<std::uint8_t, 256> kRangeRowOfYearByte = [] {
 using SlotCounts = std::array<int, kScoreIndexCount + 1>;
 
 template <bool kStoreClass>
-inline void ScoreOneDraw(std::uint16_t* w, const AppState& state,
-                         const RowScorer& row, SlotCounts& counts) {
+[[gnu::always_inline]] inline void ScoreOneDraw(std::uint16_t* w,
+                                                const AppState& state,
+                                                const RowScorer& row,
+                                                SlotCounts& counts) {
   const bool inside =
       state.RangeFlagTable[kRangeRowOfYearByte[w[0] >> 8]][w[0] & 0xFF];
   const int score = row.Score(DrawNumbersWord(w));
@@ -250,30 +252,50 @@ inline void ScoreOneDraw(std::uint16_t* w, const AppState& state,
 }
 
 template <bool kStoreClass>
-ZP_POPCOUNT_LOOP void ScorePass(AppState& state, const NumberMask& mask,
-                                HitCounts& counts) {
+[[gnu::always_inline]] inline void ScorePass(AppState& state,
+                                             const NumberMask& mask,
+                                             HitCounts& counts) {
   const RowScorer row(PackMask(mask));
   std::uint16_t* w = state.DrawStore.data();
-  std::array<SlotCounts, 2> lanes{};
-  for (; w[0] != 0 && w[kWordsPerDraw] != 0; w += 2 * kWordsPerDraw) {
+  std::array<SlotCounts, 4> lanes{};
+  constexpr int kStep = kWordsPerDraw;
+  for (; w[0] != 0 && w[kStep] != 0 && w[2 * kStep] != 0 && w[3 * kStep] != 0;
+       w += 4 * kStep) {
     ScoreOneDraw<kStoreClass>(w, state, row, lanes[0]);
-    ScoreOneDraw<kStoreClass>(w + kWordsPerDraw, state, row, lanes[1]);
+    ScoreOneDraw<kStoreClass>(w + kStep, state, row, lanes[1]);
+    ScoreOneDraw<kStoreClass>(w + 2 * kStep, state, row, lanes[2]);
+    ScoreOneDraw<kStoreClass>(w + 3 * kStep, state, row, lanes[3]);
   }
-  if (w[0] != 0)
+  for (; w[0] != 0; w += kStep)
     ScoreOneDraw<kStoreClass>(w, state, row, lanes[0]);
-  for (int score = 0; score < kScoreIndexCount; ++score)
-    counts[kClassOfScore[score]] += lanes[0][score] + lanes[1][score];
+  for (const SlotCounts& lane : lanes) {
+    for (int score = 0; score < kScoreIndexCount; ++score)
+      counts[kClassOfScore[score]] += lane[score];
+  }
+}
+
+// The two passes as plain functions, so that they can be built for the
+// popcnt instruction (clang clones no templates).
+ZP_POPCOUNT_LOOP void ScorePassStoringClasses(AppState& state,
+                                              const NumberMask& mask,
+                                              HitCounts& counts) {
+  ScorePass<true>(state, mask, counts);
+}
+
+ZP_POPCOUNT_LOOP void ScorePassCounting(AppState& state, const NumberMask& mask,
+                                        HitCounts& counts) {
+  ScorePass<false>(state, mask, counts);
 }
 
 }  // namespace
 
 void ScoreDraws(AppState& state, EngineHost& host) {
   host.DoEvents();
-  ScorePass<true>(state, state.MarkedMask, state.HitClassCounts);
+  ScorePassStoringClasses(state, state.MarkedMask, state.HitClassCounts);
 }
 
 void ScoreDrawsWithMask(AppState& state, const NumberMask& mask) {
-  ScorePass<false>(state, mask, state.MaskHitClassCounts);
+  ScorePassCounting(state, mask, state.MaskHitClassCounts);
 }
 
 void ClearResultCounts(AppState& state) {
