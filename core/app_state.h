@@ -27,7 +27,8 @@ struct AppState {
   // Draw k occupies words 6k..6k+5; the first draw whose w0 is 0 ends it.
   std::vector<std::uint16_t> DrawStore;
 
-  // The applied evaluation range, as positions and split.
+  // The span set by loading, creating or adding to a file ("&Gesamt" goes
+  // back to it), and the applied evaluation range, split.
   int StartPosition = kFirstRangePosition;
   int EndPosition = kFirstRangePosition;
   int StartWeek = 1;

@@ -194,8 +194,6 @@ void ApplyNumberRange(AppState& state) {
 void ApplyEvaluationRange(AppState& state) {
   const WeekYear start = SplitRangePosition(state.RangeDialogStart);
   const WeekYear end = SplitRangePosition(state.RangeDialogEnd);
-  state.StartPosition = state.RangeDialogStart;
-  state.EndPosition = state.RangeDialogEnd;
   state.StartWeek = start.week;
   state.StartYearCode = start.year_code;
   state.EndWeek = end.week;
@@ -208,6 +206,8 @@ void ApplyEvaluationRange(AppState& state) {
 }
 
 void SetEvaluationRange(AppState& state, int start_position, int end_position) {
+  state.StartPosition = start_position;
+  state.EndPosition = end_position;
   state.RangeDialogStart = start_position;
   state.RangeDialogEnd = end_position;
   ApplyEvaluationRange(state);

@@ -60,9 +60,9 @@ void ClearNumberField(AppState& state);
 void ApplyNumberRange(AppState& state);
 
 // Takes the range from the range dialog's positions, splits it and rebuilds
-// the RangeFlagTable.
+// the RangeFlagTable. The held span (StartPosition, EndPosition) stays.
 void ApplyEvaluationRange(AppState& state);
-// Sets the applied range and the dialog's positions at once.
+// Sets the held span, the dialog's positions and the applied range at once.
 void SetEvaluationRange(AppState& state, int start_position, int end_position);
 bool IsDrawInRange(const AppState& state, int word_index);
 

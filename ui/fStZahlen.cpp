@@ -187,44 +187,53 @@ void fStZahlen::RestoreProgressLine() {
 void fStZahlen::ToggleNumber(int n) {
   if (busy_)
     return;
-  const BusyMark busy{*this};
-  if (IsMarked(state_, n)) {
-    UnmarkNumber(state_, n);
-  } else {
-    MarkNumber(state_, n);
+  {
+    const BusyMark busy{*this};
+    if (IsMarked(state_, n)) {
+      UnmarkNumber(state_, n);
+    } else {
+      MarkNumber(state_, n);
+    }
+    bdZahlenFeld.RefreshNumber(state_, n);
+    bKombiNr.setFocus();
+    if (IsMenuChecked(CommandId::kAutoAuswerten)) {
+      EvaluateMarkedRow();
+    } else {
+      ClearResultPanels();
+      ReadNumberField(state_);
+      UpdateStatusLine();
+    }
+    redraw();
   }
-  bdZahlenFeld.RefreshNumber(state_, n);
-  bKombiNr.setFocus();
-  if (IsMenuChecked(CommandId::kAutoAuswerten)) {
-    EvaluateMarkedRow();
-  } else {
-    ClearResultPanels();
-    ReadNumberField(state_);
-    UpdateStatusLine();
-  }
-  redraw();
+  HandlePendingDigits();
 }
 
 void fStZahlen::ConfirmClearNumberField() {
   if (busy_)
     return;
-  const BusyMark busy{*this};
-  if (state_.MarkedCount == 0)
-    return;
-  if (ShowMessage("Zahlenfeld wirklich löschen?", MsgButtons::kOkCancel,
-                  "Hinweis") == MsgAnswer::kOk) {
-    ClearNumberField(state_);
+  {
+    const BusyMark busy{*this};
+    if (state_.MarkedCount == 0)
+      return;
+    if (ShowMessage("Zahlenfeld wirklich löschen?", MsgButtons::kOkCancel,
+                    "Hinweis") == MsgAnswer::kOk) {
+      ClearNumberField(state_);
+    }
+    EvaluateMarkedRow();
+    bKombiNr.setFocus();
+    redraw();
   }
-  EvaluateMarkedRow();
-  bKombiNr.setFocus();
-  redraw();
+  HandlePendingDigits();
 }
 
 void fStZahlen::KombiNrQuery() {
   if (busy_ || !KombiNrHandler())
     return;
-  const BusyMark busy{*this};
-  KombiNrHandler()();
+  {
+    const BusyMark busy{*this};
+    KombiNrHandler()();
+  }
+  HandlePendingDigits();
 }
 
 void fStZahlen::SelectHitClassFromPanel(int code) {
@@ -246,7 +255,7 @@ void fStZahlen::onKeyPress(finalcut::FKeyEvent* ev) {
 
 bool fStZahlen::HandleFieldKey(FKey key) {
   if (IsDigitKey(key)) {
-    HandleDigit(static_cast<int>(key) - '0');
+    TypeDigit(static_cast<int>(key) - '0');
     return true;
   }
   switch (key) {
@@ -281,6 +290,26 @@ bool fStZahlen::HandleFieldKey(FKey key) {
     default:
       return false;
   }
+}
+
+// Pasted or fast-typed digits arrive while the field is evaluated; each
+// waits for its turn instead of being lost.
+void fStZahlen::TypeDigit(int digit) {
+  pending_digits_.push_back(digit);
+  HandlePendingDigits();
+}
+
+void fStZahlen::HandlePendingDigits() {
+  // A call from inside a digit's handling leaves the rest to the outer one.
+  if (handling_digits_)
+    return;
+  handling_digits_ = true;
+  while (!busy_ && !pending_digits_.empty()) {
+    const int digit = pending_digits_.front();
+    pending_digits_.pop_front();
+    HandleDigit(digit);
+  }
+  handling_digits_ = false;
 }
 
 // Numbers are typed with two digits within two seconds ("07" for 7).

@@ -1,6 +1,7 @@
 #ifndef ZP_UI_FSTZAHLEN_H_
 #define ZP_UI_FSTZAHLEN_H_
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -113,6 +114,9 @@ class fStZahlen final : public finalcut::FWindow {
   void InitCallbacks();
   // True when the key was one of the window's own.
   bool HandleFieldKey(finalcut::FKey key);
+  // Digits typed while the field is busy wait and follow in order.
+  void TypeDigit(int digit);
+  void HandlePendingDigits();
   void HandleDigit(int digit);
   void StopKeyTimer();
   void KombiNrQuery();
@@ -134,7 +138,9 @@ class fStZahlen final : public finalcut::FWindow {
 
   std::string idle_help_;
   std::string key_buffer_;  // NumberKeyBuffer: the first typed digit
-  int zeit_timer_ = 0;      // Zeit; 0 while off
+  std::deque<int> pending_digits_;
+  bool handling_digits_ = false;
+  int zeit_timer_ = 0;  // Zeit; 0 while off
   bool busy_ = false;
 };
 

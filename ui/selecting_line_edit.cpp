@@ -34,6 +34,10 @@ void SelectingLineEdit::FocusSelected() {
 
 void SelectingLineEdit::onFocusIn(finalcut::FFocusEvent* ev) {
   FLineEdit::onFocusIn(ev);
+  SelectAllText();
+}
+
+void SelectingLineEdit::SelectAllText() {
   select_all_ = !getText().isEmpty();
   ShowSelection();
 }

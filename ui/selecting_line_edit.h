@@ -33,6 +33,8 @@ class SelectingLineEdit : public finalcut::FLineEdit {
   // Applies the selection to a key before the line edit sees it; true when
   // the key is used up (an erase key that cleared the selected text).
   bool TakeSelection(finalcut::FKey key);
+  // Selects the whole text, as entering the box does.
+  void SelectAllText();
 
  private:
   void ShowSelection();

@@ -1,5 +1,7 @@
 #include "ui/zp_app.h"
 
+#include "core/process_setup.h"
+
 namespace zp {
 
 namespace {
@@ -30,7 +32,14 @@ void ZpApp::DoEvents() {
   enterLoop();
 }
 
+// Every pass of every loop ends at once after a termination signal, so
+// loops opened while the program winds down end too.
 void ZpApp::processExternalUserEvent() {
+  if (TerminationSignal() != 0) {
+    pumping_ = false;
+    quit();
+    return;
+  }
   if (!pumping_)
     return;
   pumping_ = false;

@@ -1,7 +1,11 @@
 // ZPDOS: the main program.
+#include <cstdio>
+
 #include <final/final.h>
 
 #include "core/app_state.h"
+#include "core/file_access.h"
+#include "core/process_setup.h"
 #include "output/print_commands.h"
 #include "ui/command_frame.h"
 #include "ui/fZPMDI.h"
@@ -20,6 +24,8 @@ int RunZpdos(char* argv[]) {
   zp::ZpApp app{one, argv};
   zp::SetApp(&app);
   app.initTerminal();
+  // After the toolkit's own handlers, which would abort the program.
+  zp::CatchTerminationSignals();
   zp::fZPMDI main_window{state, &app};
   main_window.setGeometry({1, 1}, {80, 24}, false);
   zp::SetShellWindows(state, main_window, main_window.NumberWindow());
@@ -35,7 +41,15 @@ int RunZpdos(char* argv[]) {
 }  // namespace
 
 int main(int /*argc*/, char* argv[]) {
+  if (!zp::HasTerminal()) {
+    std::fprintf(stderr, "%s\n", zp::kNoTerminalText);
+    return 1;
+  }
+  zp::UseUtf8Locale();
+  zp::IgnoreFileSizeSignal();
   const int status = RunZpdos(argv);
+  if (const int signal_number = zp::TerminationSignal())
+    return zp::ExitStatusOfSignal(signal_number);
   // The terminal is restored: the program that follows gets it as it was.
   const int follow_up_status = zp::RunFollowUpProgram();
   return follow_up_status != 0 ? follow_up_status : status;

@@ -10,6 +10,8 @@
 #include "core/lottery_file.h"
 #include "core/score_kernel.h"
 #include "determinations/kombi_nr.h"
+#include "maintenance/draw_entry.h"
+#include "maintenance/draw_list.h"
 #include "output/km3_writer.h"
 #include "output/system_file_evaluation.h"
 #include "output/system_scoring.h"
@@ -182,6 +184,26 @@ void BM_LoadLotteryFile(benchmark::State& bench) {
     LoadLotteryFile(state, BenchDirectory(), "BENCH.ZP6");
 }
 BENCHMARK(BM_LoadLotteryFile)->Unit(benchmark::kMicrosecond);
+
+// The correction dialog looks up its draw at every typed digit: a date that
+// is not in the full store (which holds every real week) walks all of it.
+void BM_FindDrawMissing(benchmark::State& bench) {
+  const AppState& state = FullStore();
+  for (auto _ : bench)
+    benchmark::DoNotOptimize(FindDraw(state, 0, 0));
+  bench.SetItemsProcessed(bench.iterations() * kMaxDraws);
+}
+BENCHMARK(BM_FindDrawMissing);
+
+// One page of the draw list, redrawn at every key in the list.
+void BM_DrawPageLines(benchmark::State& bench) {
+  const AppState& state = FullStore();
+  const DrawListMode mode =
+      bench.range(0) == 1 ? DrawListMode::kNumbers : DrawListMode::kDecades;
+  for (auto _ : bench)
+    benchmark::DoNotOptimize(DrawPageLines(state, kMaxDraws - 11, mode));
+}
+BENCHMARK(BM_DrawPageLines)->Arg(1)->Arg(2);
 
 }  // namespace
 }  // namespace zp

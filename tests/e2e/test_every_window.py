@@ -13,7 +13,7 @@ import os
 from driver import args, expect_equal, run_cases
 from file_steps import (exit_status, read, start, status_wrapper, stub_program,
                         weekly_draws)
-from steps import lottery_file, with_file
+from steps import lottery_file, mark, with_file
 
 BINARY, ROOT = args()
 PROGRAM = status_wrapper(BINARY)
@@ -46,9 +46,19 @@ def typed(text):
     return lambda z: z.type(text)
 
 
+def six_marked_then(*names):
+    """Marks six numbers (a draw can only be added from six), then keys."""
+    def run(z):
+        for n in (3, 9, 17, 22, 38, 41):
+            mark(z, n)
+        z.keys(*names)
+    return run
+
+
 DATEI = ("M-d", "Datei ö")
 SONSTIGES = ("M-o", "Farben...")
 HILFE = ("M-h", "In")
+BEARBEITEN = ("M-b", "Ziehungen anzeigen")
 
 # (window, how it opens, a text only it shows, the keys that close it)
 WINDOWS = [
@@ -61,6 +71,12 @@ WINDOWS = [
     ("fCompDat", system_file("REIHEN.ASC"),
      "Auswerteergebnis der Datei REIHEN.ASC", ("M-a",)),
     ("fInfo", menu(*HILFE, "f"), "Information zum Programm", ("Enter",)),
+    ("fStReihen", menu(*BEARBEITEN, "a"), "Kombi-Nr", ("M-a",)),
+    ("fEdZahlen", menu(*BEARBEITEN, "e"), "Reihe editieren", ("M-a",)),
+    ("fInZahlen", six_marked_then("C-h"), "Reihe hinzufügen", ("M-a",)),
+    ("fStBereich", keys("C-b"), "Auswertebereich festlegen", ("M-a",)),
+    ("fHilfe", keys("F1"), "Hilfe: Inhalt", ("Escape",)),
+    ("fHilfeListe", menu(*HILFE, "x"), "Themen", ("Escape",)),
 ]
 
 
@@ -80,6 +96,7 @@ def marker_of(z):
 def end_through(follow_up, menu_key, question):
     files = {follow_up: stub_program("marker.txt"),
              "LOTTO.ZP6": lottery_file(49, weekly_draws(3)),
+             "ZPDOS.HLP": os.path.join(ROOT, "help", "ZPDOS.HLP"),
              "REIHEN.ASC": b"1,2,3,4,5,6\r\n7,8,9,10,11,12\r\n"}
     with start(PROGRAM, files) as z:
         with_file(z, "LOTTO.ZP6")

@@ -12,11 +12,13 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZP_FUZZ=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target zp_fuzzers >/dev/null
 
-# Seeds: the committed ones, the shipped lottery file and the history's head.
+# Seeds: the committed ones, the shipped lottery and help files and the
+# history's head.
 seeds="$build/seeds"
 rm -rf "$seeds" && mkdir -p "$seeds" "$build/findings"
 cp -r tests/fuzz/seeds/. "$seeds/"
 cp data/LOTTO.ZP6 "$seeds/lottery_file/LOTTO.ZP6"
+cp help/ZPDOS.HLP "$seeds/help_file/ZPDOS.HLP"
 history="$root/../shared/data/lotto-6aus49-1955-2026.csv"
 [ -f "$history" ] && head -n 60 "$history" > "$seeds/draw_csv/history-head.csv"
 
