@@ -27,10 +27,10 @@ constexpr int kAscBarWidth = 44;
 constexpr int kProgressWidth = 56;
 constexpr int kFrameInnerWidth = 64;
 constexpr int kNameWidth = 6;
-// The design text "......"; totals of more characters widen all cells.
+// Shown until the first totals; wider totals widen every cell.
 constexpr int kMinValueWidth = 6;
 constexpr int kColumnGap = 2;
-constexpr const char* kDesignValue = "......";
+constexpr const char* kNoTotalsYet = "......";
 
 std::string TotalText(std::int64_t total) {
   return WithSign(total);
@@ -53,7 +53,7 @@ void fCompDat::InitLayout() {
     bzErgebnis[i] = new ClickLabel{&rTreffer};
     Ergebnis[i] = new ClickLabel{&rTreffer};
     bzErgebnis[i]->setText(Wide(HitClassLabel(code)));
-    Ergebnis[i]->setText(kDesignValue);
+    Ergebnis[i]->setText(kNoTotalsYet);
     for (ClickLabel* label : {bzErgebnis[i], Ergebnis[i]}) {
       label->SetColours(PcColour(colours.FieldFore),
                         PcColour(colours.FieldBack));

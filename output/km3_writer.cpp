@@ -1,8 +1,6 @@
 #include "output/km3_writer.h"
 
-#include <cerrno>
 #include <fcntl.h>
-#include <unistd.h>
 
 #include "core/error_text.h"
 #include "output/km3_format.h"
@@ -14,16 +12,9 @@ constexpr std::size_t kBufferBytes = 1 << 16;
 
 }  // namespace
 
-Km3Writer::Km3Writer(const std::string& path) : path_(path) {
-  fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd_ < 0)
-    ThrowErrno(path);
+Km3Writer::Km3Writer(const std::string& path)
+    : path_(path), file_(OpenFileByName(path, O_WRONLY | O_CREAT | O_TRUNC)) {
   buffer_.reserve(kBufferBytes);
-}
-
-Km3Writer::~Km3Writer() {
-  if (fd_ >= 0)
-    ::close(fd_);
 }
 
 void Km3Writer::Add(PackedMask row) {
@@ -36,25 +27,13 @@ void Km3Writer::Add(PackedMask row) {
 }
 
 void Km3Writer::Flush() {
-  std::size_t done = 0;
-  while (done < buffer_.size()) {
-    const ssize_t put =
-        ::write(fd_, buffer_.data() + done, buffer_.size() - done);
-    if (put < 0 && errno == EINTR)
-      continue;
-    if (put < 0)
-      ThrowErrno(path_);
-    done += static_cast<std::size_t>(put);
-  }
+  WriteAllBytes(file_.fd(), buffer_, path_);
   buffer_.clear();
 }
 
 void Km3Writer::Finish() {
   Flush();
-  const int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0)
-    ThrowErrno(path_);
+  file_.Close(path_);
 }
 
 }  // namespace zp

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/file_access.h"
 #include "core/score_kernel.h"
 
 namespace zp {
@@ -15,9 +16,6 @@ namespace zp {
 class Km3Writer {
  public:
   explicit Km3Writer(const std::string& path);
-  ~Km3Writer();
-  Km3Writer(const Km3Writer&) = delete;
-  Km3Writer& operator=(const Km3Writer&) = delete;
 
   void Add(PackedMask row);
   // Writes what is left and closes the file.
@@ -28,7 +26,7 @@ class Km3Writer {
   void Flush();
 
   std::string path_;
-  int fd_ = -1;
+  FileHandle file_;
   std::vector<unsigned char> buffer_;
   std::int64_t rows_ = 0;
 };

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "core/draw_store.h"
 #include "core/error_text.h"
+#include "core/file_access.h"
 #include "core/number_format.h"
 #include "output/km3_format.h"
 
@@ -23,42 +22,27 @@ constexpr int kTextEndCharacter = 0x1A;
 // Shortest ASC row: six one-digit numbers and their separators.
 constexpr std::int64_t kShortestAscRowBytes = 12;
 
-// The file layer of the readers: open, size and read, errno answered with
-// the German text.
+// A system file opened for reading, with its length.
 class InputFile {
  public:
-  explicit InputFile(const std::string& path) : path_(path) {
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0)
-      ThrowErrno(path);
+  explicit InputFile(const std::string& path)
+      : path_(path), file_(OpenFileByName(path, O_RDONLY)) {
     struct stat st {};
-    if (::fstat(fd_, &st) != 0) {
-      const int error = errno;
-      ::close(fd_);
-      throw FileError(ErrorText(error, path));
-    }
+    if (::fstat(file_.fd(), &st) != 0)
+      ThrowErrno(path);
     length_ = st.st_size;
   }
-  ~InputFile() { ::close(fd_); }
-  InputFile(const InputFile&) = delete;
-  InputFile& operator=(const InputFile&) = delete;
 
   std::int64_t length() const { return length_; }
 
   // Up to size bytes; 0 at the end of the file.
   std::size_t Read(unsigned char* data, std::size_t size) {
-    for (;;) {
-      const ssize_t got = ::read(fd_, data, size);
-      if (got >= 0)
-        return static_cast<std::size_t>(got);
-      if (errno != EINTR)
-        ThrowErrno(path_);
-    }
+    return ReadSome(file_.fd(), {data, size}, path_);
   }
 
  private:
   std::string path_;
-  int fd_ = -1;
+  FileHandle file_;
   std::int64_t length_ = 0;
 };
 

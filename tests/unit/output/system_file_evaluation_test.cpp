@@ -1,7 +1,9 @@
 #include "output/system_file_evaluation.h"
 
+#include <filesystem>
 #include <random>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -277,12 +279,25 @@ TEST_F(SystemFileEvaluationTest, RefusesBadFilesWithGermanMessages) {
   }
 }
 
-TEST_F(SystemFileEvaluationTest, MissingFileIsReportedBeforeAnyTotals) {
-  const SystemFileResult result = Evaluate("FEHLT.KM3");
-  EXPECT_EQ(result.outcome, SystemFileOutcome::kFailed);
-  EXPECT_EQ(host_.messages,
-            std::vector<std::string>{"Fehlermeldung: Datei nicht gefunden"});
-  EXPECT_TRUE(host_.shown_totals.empty());
+// A missing file, a folder and a FIFO are refused before any total is
+// shown; the FIFO does not hang the reading.
+TEST_F(SystemFileEvaluationTest, FilesThatCannotBeReadAreRefusedAtOnce) {
+  std::filesystem::create_directory(dir_.path("ORDNER.ASC"));
+  ASSERT_EQ(::mkfifo(dir_.path("ROHR.KM3").c_str(), 0600), 0);
+  const std::pair<const char*, const char*> cases[] = {
+      {"FEHLT.KM3", "Datei nicht gefunden"},
+      {"ORDNER.ASC", "Dateiname falsch"},
+      {"ROHR.KM3", "Pfad/Datei-Zugriffsfehler"},
+  };
+  for (const auto& [name, text] : cases) {
+    host_.messages.clear();
+    host_.shown_totals.clear();
+    EXPECT_EQ(Evaluate(name).outcome, SystemFileOutcome::kFailed) << name;
+    EXPECT_EQ(host_.messages,
+              std::vector<std::string>{std::string("Fehlermeldung: ") + text})
+        << name;
+    EXPECT_TRUE(host_.shown_totals.empty()) << name;
+  }
 }
 
 // The abort button clears EvaluationActive during a pump: reading stops
