@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/error_text.h"
+#include "core/file_faults.h"
 
 namespace zp {
 namespace {
@@ -63,6 +64,8 @@ FileHandle OpenFileByName(const std::string& path, int flags, mode_t mode,
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0)
     RequireFileKind(st, kind);
+  if ((flags & (O_WRONLY | O_RDWR | O_CREAT)) && InjectedCreateError())
+    ThrowError(InjectedCreateError(), path);
   FileHandle file(
       ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, mode));
   if (!file.is_open())
@@ -117,13 +120,17 @@ void WriteAllBytes(int fd, std::span<const unsigned char> bytes,
                    const std::function<void(std::size_t)>& written) {
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const std::size_t size = std::min(bytes.size() - done, chunk);
+    const std::size_t size =
+        AllowedWriteBytes(std::min(bytes.size() - done, chunk));
+    if (size == 0)
+      ThrowErrno(path);
     const ssize_t n = ::write(fd, bytes.data() + done, size);
     if (n < 0) {
       if (errno == EINTR)
         continue;
       ThrowErrno(path);
     }
+    CountWrittenBytes(static_cast<std::size_t>(n));
     done += static_cast<std::size_t>(n);
     if (written)
       written(done);

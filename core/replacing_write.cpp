@@ -15,6 +15,7 @@
 
 #include "core/error_text.h"
 #include "core/file_access.h"
+#include "core/file_faults.h"
 
 namespace zp {
 namespace {
@@ -61,7 +62,9 @@ class TempFile {
   TempFile(const std::string& target, const std::string& stem)
       : name_(DirectoryOf(target) + stem + std::to_string(::getpid()) + "-" +
               std::string(kRandomChars, 'X')),
-        fd_(::mkostemp(name_.data(), O_CLOEXEC)) {
+        fd_(InjectedCreateError() ? -1 : ::mkostemp(name_.data(), O_CLOEXEC)) {
+    if (fd_ < 0 && InjectedCreateError())
+      ThrowError(InjectedCreateError(), target);
     if (fd_ < 0)
       ThrowErrno(target);
   }

@@ -19,13 +19,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   for (int line : csv.unreadable_lines)
     Check(line >= 1 && line <= lines, "unreadable line numbers exist");
 
-  zp::AppState state;
-  zp::BuildLookupTables(state);
-  zp::StoreDraw(state, 27, 126, zp::Row{1, 2, 3, 4, 5, 6}, zp::kNoZusatzzahl,
-                0);
-  zp::SetEvaluationRange(state, zp::MakeRangePosition(27, 126),
-                         zp::MakeRangePosition(27, 126));
-  state.StoreIsNew = false;
+  // One draw in week 27/2026, built once: the stores are large.
+  static const zp::AppState state = [] {
+    zp::AppState s;
+    zp::BuildLookupTables(s);
+    zp::StoreDraw(s, 27, 126, zp::Row{1, 2, 3, 4, 5, 6}, zp::kNoZusatzzahl, 0);
+    zp::SetEvaluationRange(s, zp::MakeRangePosition(27, 126),
+                           zp::MakeRangePosition(27, 126));
+    s.StoreIsNew = false;
+    return s;
+  }();
+  static zp::AppState grown, again;
   for (zp::DrawSeries series :
        {zp::DrawSeries::kWeekend, zp::DrawSeries::kWednesday}) {
     const zp::ImportPlan plan = zp::PlanDrawImport(state, csv, series);
@@ -34,13 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
             "appended draws ascend by date");
     if (plan.appended.empty() || plan.store_full)
       continue;
-    zp::AppState grown = state;
+    grown = state;
     zp::AppendImportedDraws(grown, plan);
     Check(zp::DrawCount(grown) == 1 + static_cast<int>(plan.appended.size()),
           "every planned draw appended");
     zp::SaveLotteryFile(grown, zp::fuzz::ScratchDir(), "CSV.ZP6");
-    zp::AppState again;
-    zp::BuildLookupTables(again);
     zp::LoadLotteryFile(again, zp::fuzz::ScratchDir(), "CSV.ZP6");
     Check(zp::DrawCount(again) == zp::DrawCount(grown),
           "the grown file reloads");

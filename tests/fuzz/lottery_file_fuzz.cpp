@@ -34,8 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   Check(std::equal(saved.begin(), saved.end(), data),
         "saved bytes are the accepted part");
 
-  zp::AppState again;
-  zp::BuildLookupTables(again);
+  static zp::AppState again;
   zp::LoadLotteryFile(again, zp::fuzz::ScratchDir(), "OUT.ZP6");
   Check(again.NumberRangeMax == state.NumberRangeMax, "same number range");
   Check(zp::DrawCount(again) == draws, "same draw count");
