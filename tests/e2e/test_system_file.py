@@ -145,6 +145,15 @@ def bad_files_are_refused():
                          "window closed after " + name)
 
 
+def km3_ending_at_once_gives_zero_totals():
+    with start("system-empty", {"LEER.KM3": bytes(8) + b"\x01" * 8}) as z:
+        with_file(z, "LOTTO.ZP6")
+        evaluate(z, "LEER.KM3")
+        expect_equal(result_of(z, "LEER.KM3"), dict.fromkeys(range(9), 0),
+                     "totals of a file whose first row ends the list")
+        close_result(z, "LEER.KM3")
+
+
 def many_draws_one_odd():
     """2000 draws, the first holding its Zusatzzahl among its six numbers:
     such a record is scored row by row, so the full system takes many
@@ -247,6 +256,7 @@ run_cases([
      asc_and_km3_give_the_same_totals),
     ("SYSTEM.TXT does nothing", other_extension_does_nothing),
     ("bad and missing files are refused", bad_files_are_refused),
+    ("a KM3 file that ends at once", km3_ending_at_once_gives_zero_totals),
     ("abort during a large file", abort_during_a_large_file),
     ("print the result", print_the_result),
     ("file type KM3 lists the KM3 files", file_type_km3_lists_km3_files),
