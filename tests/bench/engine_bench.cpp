@@ -15,6 +15,7 @@
 #include "output/km3_writer.h"
 #include "output/system_file_evaluation.h"
 #include "output/system_scoring.h"
+#include "statistics/statistic_table.h"
 #include "tests/unit/support/temp_dir.h"
 
 namespace zp {
@@ -66,12 +67,13 @@ void BM_ScoreDraws(benchmark::State& bench) {
 }
 BENCHMARK(BM_ScoreDraws);
 
-// The real history (3693 weekend draws), the whole of it in range.
-AppState& HistoryStore() {
+// The shipped history, the whole of it in the evaluation range.
+AppState& ShippedHistory() {
   static AppState state = [] {
     AppState s;
     BuildLookupTables(s);
-    LoadLotteryFile(s, ZP_SOURCE_DIR "/data/", "LOTTO.ZP6");
+    LoadLotteryFile(s, ZP_DATA_DIR, "LOTTO.ZP6");
+    SetEvaluationRange(s, kFirstRangePosition, kLastRangePosition);
     return s;
   }();
   return state;
@@ -79,7 +81,7 @@ AppState& HistoryStore() {
 
 // One row against the history, as the system file evaluation scores it.
 void BM_ScoreDrawsWithMaskHistory(benchmark::State& bench) {
-  AppState& state = HistoryStore();
+  AppState& state = ShippedHistory();
   const NumberMask row = MaskOf({3, 11, 19, 25, 38, 45});
   for (auto _ : bench) {
     state.MaskHitClassCounts.fill(0);
@@ -93,7 +95,7 @@ BENCHMARK(BM_ScoreDrawsWithMaskHistory)->Unit(benchmark::kMicrosecond);
 // The per-row pass of the system file evaluation: the draws of the range
 // taken once, then one row after the other.
 void BM_RangeDrawsPerRow(benchmark::State& bench) {
-  const RangeDraws draws(HistoryStore());
+  const RangeDraws draws(ShippedHistory());
   const PackedMask row = PackMask(MaskOf({3, 11, 19, 25, 38, 45}));
   for (auto _ : bench) {
     ScoreCounts counts{};
@@ -123,7 +125,8 @@ const std::vector<PackedMask>& FullSystem() {
 void BM_FullSystemBySubsets(benchmark::State& bench) {
   const std::vector<PackedMask>& rows = FullSystem();
   for (auto _ : bench) {
-    SystemScorer scorer(HistoryStore(), static_cast<std::int64_t>(rows.size()));
+    SystemScorer scorer(ShippedHistory(),
+                        static_cast<std::int64_t>(rows.size()));
     const std::size_t block = scorer.BlockRows();
     for (std::size_t begin = 0; begin < rows.size(); begin += block) {
       const std::size_t end = std::min(rows.size(), begin + block);
@@ -144,7 +147,7 @@ void BM_FullSystemKm3File(benchmark::State& bench) {
       writer.Add(row);
     writer.Finish();
   }
-  AppState& state = HistoryStore();
+  AppState& state = ShippedHistory();
   struct : SystemFileView {
     void ShowTotals(const HitTotals&) override {}
   } view;
@@ -184,6 +187,37 @@ void BM_LoadLotteryFile(benchmark::State& bench) {
     LoadLotteryFile(state, BenchDirectory(), "BENCH.ZP6");
 }
 BENCHMARK(BM_LoadLotteryFile)->Unit(benchmark::kMicrosecond);
+
+// Records what a window would draw at its next pump.
+class RecordingHost : public EngineHost {
+ public:
+  void DoEvents() override { ++pumps; }
+  void SetProgress(long long done, long long total) override {
+    last_done = done;
+    last_total = total;
+  }
+  long long pumps = 0;
+  long long last_done = 0;
+  long long last_total = 0;
+};
+
+// Statistic number range(0) of the menu, with the inputs that make the most
+// work: "K" with pairs of neighbours scores 48 masks.
+void BM_Statistic(benchmark::State& bench) {
+  AppState& state = ShippedHistory();
+  const StatisticSpec& spec = kStatistics[bench.range(0)];
+  const StatisticInputs inputs{spec.rule == InputRule::kGroupSize ? 2 : 7, 12,
+                               kWithZusatzzahl};
+  RecordingHost host;
+  for (auto _ : bench) {
+    state.EvaluationActive = kEvaluationRunning;
+    StatisticResult result = spec.engine(state, host, inputs);
+    benchmark::DoNotOptimize(result);
+  }
+  state.EvaluationActive = kEvaluationIdle;
+  bench.SetLabel(std::string(spec.code) + " " + std::string(spec.caption));
+}
+BENCHMARK(BM_Statistic)->DenseRange(0, 11)->Unit(benchmark::kMillisecond);
 
 // The correction dialog looks up its draw at every typed digit: a date that
 // is not in the full store (which holds every real week) walks all of it.

@@ -56,6 +56,7 @@ def six_marked_then(*names):
 
 
 DATEI = ("M-d", "Datei ö")
+STATISTIKEN = ("M-s", "Wie oft gezogen...")
 SONSTIGES = ("M-o", "Farben...")
 HILFE = ("M-h", "In")
 BEARBEITEN = ("M-b", "Ziehungen anzeigen")
@@ -70,6 +71,7 @@ WINDOWS = [
     ("fFarben", menu(*SONSTIGES, "f"), "Farbeinstellung", ("M-a",)),
     ("fCompDat", system_file("REIHEN.ASC"),
      "Auswerteergebnis der Datei REIHEN.ASC", ("M-a",)),
+    ("fStListe", menu(*STATISTIKEN, "o"), "Normale Liste", ("M-a",)),
     ("fInfo", menu(*HILFE, "f"), "Information zum Programm", ("Enter",)),
     ("fStReihen", menu(*BEARBEITEN, "a"), "Kombi-Nr", ("M-a",)),
     ("fEdZahlen", menu(*BEARBEITEN, "e"), "Reihe editieren", ("M-a",)),
