@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Builds ZAHLENPILOT and runs all tests: a warnings-as-errors build with the
-# unit and end-to-end tests, then the same tests on an ASan/UBSan build.
+# Builds ZAHLENPILOT and runs all tests: the check that no engine source
+# reaches a toolkit header, a warnings-as-errors build with the unit and
+# end-to-end tests, then the same tests on an ASan/UBSan build.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash cmake/install_deps.sh
 jobs=$(nproc)
 
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZP_WERROR=ON >/dev/null
+python3 tools/check_engine_layer.py build/test/compile_commands.json
 cmake --build build/test -j "$jobs"
 ctest --test-dir build/test --output-on-failure -j "$jobs"
 

@@ -19,9 +19,9 @@ constexpr int kDrawn = 6;
 template <typename F>
 void ForEachNumber(const AppState& history, int word_index, F f) {
   constexpr int kPerWord = 14;
-  for (int word = 0; word < 4; ++word) {
+  for (int word = 0; word < kMaskWords; ++word) {
     unsigned bits = history.DrawStore[word_index + 1 + word];
-    if (word == 3)
+    if (word == kMaskWords - 1)
       bits &= 0xFF;  // the high byte holds the Zusatzzahl
     while (bits != 0) {
       const int bit = __builtin_ctz(bits);

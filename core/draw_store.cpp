@@ -93,7 +93,7 @@ DecodedDraw DecodeDraw(const std::uint16_t* words) {
   const NumberMask mask{words[1], words[2], words[3],
                         static_cast<std::uint16_t>(words[4] & 0xFF)};
   int found = 0;
-  for (int n = 1; n <= kHighestNumber && found < 6; ++n) {
+  for (int n = 1; n <= kHighestNumber && found < kNumbersPerDraw; ++n) {
     if (MaskContains(n, mask))
       d.numbers[found++] = n;
   }
@@ -113,7 +113,7 @@ void AddToMask(NumberMask& mask, int n) {
   if (n < 1 || n > kHighestNumber)
     return;
   const auto& t = Tables().MaskTable;
-  for (int w = 0; w < 4; ++w)
+  for (int w = 0; w < kMaskWords; ++w)
     mask[w] |= t[w][n];
 }
 
@@ -121,7 +121,7 @@ void RemoveFromMask(NumberMask& mask, int n) {
   if (n < 1 || n > kHighestNumber)
     return;
   const auto& t = Tables().MaskTable;
-  for (int w = 0; w < 4; ++w)
+  for (int w = 0; w < kMaskWords; ++w)
     mask[w] &= static_cast<std::uint16_t>(~t[w][n]);
 }
 

@@ -2,6 +2,7 @@
 #define ZP_CORE_DRAW_STORE_H_
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "core/app_state.h"
@@ -9,8 +10,9 @@
 
 namespace zp {
 
-inline constexpr std::string_view kStoreFullMessage =
-    "Die Lottodatei ist voll (höchstens 10000 Ziehungen).";
+inline const std::string kStoreFullMessage =
+    "Die Lottodatei ist voll (höchstens " + std::to_string(kMaxDraws) +
+    " Ziehungen).";
 
 // Builds the lookup tables, empties the store and resets the range flags to
 // "every week" as at start-up.

@@ -4,6 +4,7 @@
 #include <array>
 #include <fcntl.h>
 #include <span>
+#include <string>
 #include <sys/stat.h>
 
 #include "core/draw_store.h"
@@ -12,6 +13,7 @@
 #include "core/lookup_tables.h"
 #include "core/number_format.h"
 #include "core/replacing_write.h"
+#include "core/screen.h"
 #include "core/text_width.h"
 
 namespace zp {
@@ -19,6 +21,8 @@ namespace {
 
 constexpr int kHeaderBytes = 2;
 constexpr int kRecordBytes = 10;
+// A record is the first five words of a draw; the sixth is the store's own.
+constexpr int kRecordWords = kRecordBytes / 2;
 // The save bar moves per piece written.
 constexpr std::size_t kSaveChunkBytes = 4000;
 constexpr const char* kLoadingText = "Lade Datei ...";
@@ -52,7 +56,8 @@ bool IsValidRecord(const std::uint16_t* w, const NumberMask& allowed) {
   const int week = w[0] & 0xFF, year_code = w[0] >> 8;
   if (!IsValidDate(week, year_code))
     return false;
-  for (int i = 1; i <= 3; ++i) {
+  // The three full mask words keep bits 7 and 15 free.
+  for (int i = 1; i < kMaskWords; ++i) {
     if (w[i] & 0x8080)
       return false;
   }
@@ -130,11 +135,11 @@ int ReadRecords(PieceReader& reader, AppState& state, const std::string& name,
     if (Word(record) == 0)
       break;
     if (count == kMaxDraws) {
-      throw FileError(
-          "Die Datei enthält mehr als 10000 Ziehungen und kann nicht geladen "
-          "werden.");
+      throw FileError("Die Datei enthält mehr als " +
+                      std::to_string(kMaxDraws) +
+                      " Ziehungen und kann nicht geladen werden.");
     }
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < kRecordWords; ++i)
       w[i] = Word(record + 2 * i);
     w[5] = 0;
     if (!IsValidRecord(w, allowed)) {
@@ -186,7 +191,7 @@ std::vector<unsigned char> FileImage(const AppState& state) {
   PutWord(bytes.data(), static_cast<std::uint16_t>(state.NumberRangeMax));
   for (int k = 0; k < count; ++k) {
     unsigned char* out = bytes.data() + kHeaderBytes + k * kRecordBytes;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kRecordWords; ++i) {
       PutWord(out + 2 * i, state.DrawStore[k * kWordsPerDraw + i]);
     }
   }
@@ -194,14 +199,14 @@ std::vector<unsigned char> FileImage(const AppState& state) {
 }
 
 // The bar of the save: round(k / (D + 1) * 80) with D the draws of the range,
-// kept within the label's 80 characters.
+// kept within the label, which is as wide as the screen.
 class SaveProgress {
  public:
   SaveProgress(EngineHost& host, int draws_in_range)
       : host_(host), divisor_(draws_in_range + 1.0) {}
   void Written(int k) {
-    int length = RoundHalfEven(k / divisor_ * 80.0);
-    length = std::min(length, 80);
+    int length = RoundHalfEven(k / divisor_ * kScreenColumns);
+    length = std::min(length, kScreenColumns);
     if (length == shown_)
       return;
     shown_ = length;

@@ -41,7 +41,7 @@ std::string DrawProblem(const CsvDrawLine& d, const IsoWeek& week,
   const std::string range = " außerhalb 1.." + std::to_string(number_range);
   if (!IsValidDate(week.week, week.year - 1900))
     return "Datum " + FormatCalendarDate(d.date) + " außerhalb 1950..2049";
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < kNumbersPerDraw; ++i) {
     const int n = d.numbers[i];
     if (n < 1 || n > number_range)
       return "Zahl " + std::to_string(n) + range;

@@ -3,12 +3,10 @@
 
 #include <final/final.h>
 
-#include "core/app_state.h"
 #include "core/file_access.h"
 #include "core/process_setup.h"
-#include "output/print_commands.h"
-#include "ui/command_frame.h"
 #include "ui/fZPMDI.h"
+#include "ui/print_commands.h"
 #include "ui/program_end.h"
 #include "ui/startup.h"
 #include "ui/zp_app.h"
@@ -18,20 +16,15 @@ namespace {
 // The whole program; the application object is gone when it returns.
 int RunZpdos(char* argv[]) {
   // The toolkit parses its own options; the program takes none.
-  int one = 1;
+  const int one = 1;
   finalcut::FStartOptions::getInstance().color_change = false;
-  zp::AppState state;
   zp::ZpApp app{one, argv};
-  zp::SetApp(&app);
   app.initTerminal();
   // After the toolkit's own handlers, which would abort the program.
   zp::CatchTerminationSignals();
-  zp::fZPMDI main_window{state, &app};
-  main_window.setGeometry({1, 1}, {80, 24}, false);
-  zp::SetShellWindows(state, main_window, main_window.NumberWindow());
-  zp::RegisterPrintCommands(state);
-  zp::NumberWindow().CreateResultPanels();
-  zp::InitialiseAtStartup(state, main_window.NumberWindow());
+  zp::fZPMDI& main_window = app.CreateMainWindow();
+  zp::RegisterPrintCommands(app.State());
+  zp::InitialiseAtStartup(app.State(), main_window.NumberWindow());
   finalcut::FWidget::setMainWidget(&main_window);
   main_window.show();
   main_window.ActivateNumberWindow();

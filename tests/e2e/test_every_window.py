@@ -13,7 +13,7 @@ import os
 from driver import args, expect_equal, run_cases
 from file_steps import (exit_status, read, start, status_wrapper, stub_program,
                         weekly_draws)
-from steps import lottery_file, mark, with_file
+from steps import lottery_file, mark, with_empty_store, with_file
 
 BINARY, ROOT = args()
 PROGRAM = status_wrapper(BINARY)
@@ -58,7 +58,7 @@ def six_marked_then(*names):
 DATEI = ("M-d", "Datei ö")
 STATISTIKEN = ("M-s", "Wie oft gezogen...")
 SONSTIGES = ("M-o", "Farben...")
-HILFE = ("M-h", "In")
+HILFE = ("M-h", "Hilfe Index")
 BEARBEITEN = ("M-b", "Ziehungen anzeigen")
 
 # (window, how it opens, a text only it shows, the keys that close it)
@@ -95,6 +95,15 @@ def marker_of(z):
     return "args=0 dir=%s\n" % os.path.realpath(z.workdir)
 
 
+def ends_and_starts(z, follow_up, menu_key, question):
+    menu(*DATEI, menu_key)(z)
+    z.wait_for(question)
+    z.keys("Enter")
+    expect_equal(exit_status(z), 0, "exit status")
+    expect_equal(read(z, "marker.txt").decode(), marker_of(z),
+                 follow_up + " started")
+
+
 def end_through(follow_up, menu_key, question):
     files = {follow_up: stub_program("marker.txt"),
              "LOTTO.ZP6": lottery_file(49, weekly_draws(3)),
@@ -103,17 +112,24 @@ def end_through(follow_up, menu_key, question):
     with start(PROGRAM, files) as z:
         with_file(z, "LOTTO.ZP6")
         open_every_window(z)
-        menu(*DATEI, menu_key)(z)
-        z.wait_for(question)
-        z.keys("Enter")
-        expect_equal(exit_status(z), 0, "exit status")
-        expect_equal(read(z, "marker.txt").decode(), marker_of(z),
-                     follow_up + " started")
+        ends_and_starts(z, follow_up, menu_key, question)
+
+
+def new_file_then_exit():
+    """Without a file: a new file confirmed, then the program ends."""
+    with start(PROGRAM, {"ZPWERK.EXE": stub_program("marker.txt")}) as z:
+        with_empty_store(z)
+        menu(*DATEI, "n")(z)
+        z.wait_for("Start (WW/JJJJ)")
+        z.keys("M-o")
+        z.wait_gone("Start (WW/JJJJ)")
+        ends_and_starts(z, "ZPWERK.EXE", "b", "Programm wirklich beenden?")
 
 
 run_cases([
     ("every window, then exit to ZPWERK",
      lambda: end_through("ZPWERK.EXE", "b", "Programm wirklich beenden?")),
+    ("new file without a file before, then exit", new_file_then_exit),
     ("every window, then KOMBIMEISTER",
      lambda: end_through("KOMBIMST.EXE", "k",
                          "Bereit zum Starten von KOMBIMEISTER?")),

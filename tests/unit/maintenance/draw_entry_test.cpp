@@ -6,7 +6,7 @@
 
 #include "core/app_state.h"
 #include "core/draw_store.h"
-#include "core/file_commands.h"
+#include "core/file_operations.h"
 #include "tests/unit/support/draw_notation.h"
 
 namespace zp {

@@ -1,10 +1,10 @@
 // The lottery-file commands of the Datei menu.
-#include "ui/file_commands.h"
+#include "ui/file_menu_commands.h"
 
 #include <string>
 
 #include "core/error_text.h"
-#include "core/file_commands.h"
+#include "core/file_operations.h"
 #include "core/lottery_file.h"
 #include "output/fFile.h"
 #include "ui/command_frame.h"

@@ -1,5 +1,5 @@
-#ifndef ZP_OUTPUT_PRINT_COMMANDS_H_
-#define ZP_OUTPUT_PRINT_COMMANDS_H_
+#ifndef ZP_UI_PRINT_COMMANDS_H_
+#define ZP_UI_PRINT_COMMANDS_H_
 
 #include "core/app_state.h"
 
@@ -12,4 +12,4 @@ void RegisterPrintCommands(AppState& state);
 
 }  // namespace zp
 
-#endif  // ZP_OUTPUT_PRINT_COMMANDS_H_
+#endif  // ZP_UI_PRINT_COMMANDS_H_

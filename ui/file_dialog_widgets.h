@@ -1,5 +1,5 @@
-#ifndef ZP_OUTPUT_FILE_DIALOG_WIDGETS_H_
-#define ZP_OUTPUT_FILE_DIALOG_WIDGETS_H_
+#ifndef ZP_UI_FILE_DIALOG_WIDGETS_H_
+#define ZP_UI_FILE_DIALOG_WIDGETS_H_
 
 #include <functional>
 #include <string>
@@ -72,4 +72,4 @@ class DriveBox final : public NeighbourKeys<finalcut::FComboBox> {
 
 }  // namespace zp
 
-#endif  // ZP_OUTPUT_FILE_DIALOG_WIDGETS_H_
+#endif  // ZP_UI_FILE_DIALOG_WIDGETS_H_

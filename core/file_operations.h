@@ -1,5 +1,5 @@
-#ifndef ZP_CORE_FILE_COMMANDS_H_
-#define ZP_CORE_FILE_COMMANDS_H_
+#ifndef ZP_CORE_FILE_OPERATIONS_H_
+#define ZP_CORE_FILE_OPERATIONS_H_
 
 #include <string>
 
@@ -44,4 +44,4 @@ void DeleteAnyFile(const std::string& path);
 
 }  // namespace zp
 
-#endif  // ZP_CORE_FILE_COMMANDS_H_
+#endif  // ZP_CORE_FILE_OPERATIONS_H_

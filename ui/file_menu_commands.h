@@ -1,5 +1,5 @@
-#ifndef ZP_UI_FILE_COMMANDS_H_
-#define ZP_UI_FILE_COMMANDS_H_
+#ifndef ZP_UI_FILE_MENU_COMMANDS_H_
+#define ZP_UI_FILE_MENU_COMMANDS_H_
 
 namespace zp {
 
@@ -11,4 +11,4 @@ bool AskToSaveChanges();
 
 }  // namespace zp
 
-#endif  // ZP_UI_FILE_COMMANDS_H_
+#endif  // ZP_UI_FILE_MENU_COMMANDS_H_

@@ -1,4 +1,4 @@
-#include "core/file_commands.h"
+#include "core/file_operations.h"
 
 #include <filesystem>
 #include <string>

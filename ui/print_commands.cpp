@@ -1,5 +1,5 @@
 // The print and clipboard commands of the main menu.
-#include "output/print_commands.h"
+#include "ui/print_commands.h"
 
 #include <string>
 

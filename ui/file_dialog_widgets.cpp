@@ -1,4 +1,4 @@
-#include "output/file_dialog_widgets.h"
+#include "ui/file_dialog_widgets.h"
 
 #include <utility>
 
