@@ -88,11 +88,15 @@ void EvaluateAs(const std::string& name, const std::uint8_t* data,
   const std::vector<zp::PackedMask> rows = RowsOf(name);
   Check(static_cast<std::int64_t>(rows.size()) == result.rows, "same rows");
   zp::SystemScorer per_row(state, result.rows, zp::SystemScoring::kPerRow);
-  zp::SystemScorer subsets(state, result.rows, zp::SystemScoring::kSubsets);
   per_row.Score(rows);
-  subsets.Score(rows);
   Check(per_row.Totals() == result.totals, "per-row totals");
-  Check(subsets.Totals() == result.totals, "subset totals");
+  // The subset tables take most of a run to build: one input in 32, by
+  // its own bytes so that a finding repeats, checks them too.
+  if (size > 0 && (data[size / 2] ^ size) % 32 == 0) {
+    zp::SystemScorer subsets(state, result.rows, zp::SystemScoring::kSubsets);
+    subsets.Score(rows);
+    Check(subsets.Totals() == result.totals, "subset totals");
+  }
 }
 
 }  // namespace
