@@ -146,6 +146,7 @@ HelpFile HelpFile::Parse(std::string_view cp437) {
         i = title_line;
       }
       topic.first_line = file.lines_.size();
+      file.folded_titles_.push_back(FoldedTitle(topic.title));
       file.topics_.push_back(std::move(topic));
     } else if (!file.topics_.empty()) {
       file.lines_.push_back(DecodeLine(raw[i]));
@@ -157,9 +158,9 @@ HelpFile HelpFile::Parse(std::string_view cp437) {
 
 const HelpTopicEntry* HelpFile::Find(std::string_view title) const {
   const std::string wanted = FoldedTitle(title);
-  for (const HelpTopicEntry& topic : topics_) {
-    if (FoldedTitle(topic.title) == wanted)
-      return &topic;
+  for (std::size_t i = 0; i < topics_.size(); ++i) {
+    if (folded_titles_[i] == wanted)
+      return &topics_[i];
   }
   return nullptr;
 }

@@ -72,6 +72,8 @@ class HelpFile {
  private:
   std::vector<std::string> lines_;
   std::vector<HelpTopicEntry> topics_;
+  // The titles as Find compares them, folded once when the file is read.
+  std::vector<std::string> folded_titles_;
 };
 
 // What HelpRegister gives: the file, or the message that tells why not.
