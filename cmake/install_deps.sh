@@ -3,7 +3,7 @@
 # when all are present.
 set -euo pipefail
 packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          libfinal-dev libgpm-dev tmux python3)
+          libfinal-dev libgpm-dev tmux python3 dpkg-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' \

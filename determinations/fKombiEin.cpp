@@ -1,5 +1,6 @@
 #include "determinations/fKombiEin.h"
 
+#include <optional>
 #include <string>
 
 #include "core/random_source.h"
@@ -90,19 +91,16 @@ void KombiNrQuery() {
   AppState& state = State();
   std::mt19937& generator = ProgramRandom();
   SeedFromClock(generator);
-  bool confirmed = false;
-  std::int32_t k = 0;
-  {
-    const ActivationKeeper keeper;
-    fKombiEin dialog{&MainWidget()};
-    dialog.setText("Abfrage der KombiNr");
-    dialog.SetKombiNr(RandomKombiNr(generator, state.NumberRangeMax));
-    RunModal(dialog, &dialog.FirstFocus());
-    confirmed = dialog.Confirmed();
-    k = dialog.KombiNr();
-  }
-  if (confirmed) {
-    MarkRowOfKombiNr(state, k);
+  const std::optional<std::int32_t> k =
+      RunPerUseDialog<fKombiEin>([&](fKombiEin& dialog) {
+        dialog.setText("Abfrage der KombiNr");
+        dialog.SetKombiNr(RandomKombiNr(generator, state.NumberRangeMax));
+        RunModal(dialog, &dialog.FirstFocus());
+        return dialog.Confirmed() ? std::optional{dialog.KombiNr()}
+                                  : std::nullopt;
+      });
+  if (k) {
+    MarkRowOfKombiNr(state, *k);
     EvaluateMarkedRow();
   }
   NumberWindow().KombiNrButton().setFocus();

@@ -5,6 +5,7 @@
 
 #include <final/final.h>
 
+#include "ui/label.h"
 #include "ui/number_box.h"
 
 namespace zp {
@@ -28,11 +29,11 @@ class fKombiEin final : public finalcut::FDialog {
   void InitCallbacks();
   void Close(bool confirmed);
 
-  finalcut::FLabel bdLinie{this};
+  Label bdLinie{this};
   finalcut::FButton bOK{"&OK", this};
   finalcut::FButton bAbbrechen{"&Abbrechen", this};
-  finalcut::FLabel bzTitel{"Bitte eingeben", this};
-  finalcut::FLabel bzKombiNr{"&KombiNr:", this};
+  Label bzTitel{"Bitte eingeben", this};
+  Label bzKombiNr{"&KombiNr:", this};
   NumberBox tKombiNr{this};
   bool confirmed_ = false;
 };

@@ -11,6 +11,7 @@
 #include "output/file_dialog_widgets.h"
 #include "output/file_listing.h"
 #include "ui/command_frame.h"
+#include "ui/label.h"
 #include "ui/message_box.h"
 #include "ui/run_modal.h"
 #include "ui/wide_text.h"
@@ -81,16 +82,16 @@ class fFile final : public finalcut::FDialog {
   void ShowError(const std::string& text);
   void FocusNameBox();
 
-  finalcut::FLabel bzDateiname{"Datei&name:", this};
+  Label bzDateiname{"Datei&name:", this};
   NameBox tDatei{this};
   finalcut::FButton bOK{"&OK", this};
   finalcut::FButton bAbbrechen{"&Abbrechen", this};
-  finalcut::FLabel bzPfad{this};
-  finalcut::FLabel bzDatei{"&Dateien:", this};
+  Label bzPfad{this};
+  Label bzDatei{"&Dateien:", this};
   NeighbourListBox dDatei{this};
-  finalcut::FLabel bzVerz{"&Verzeichnisse:", this};
+  Label bzVerz{"&Verzeichnisse:", this};
   NeighbourListBox vVerz{this};
-  finalcut::FLabel bzLaufwerk{"&Laufwerk:", this};
+  Label bzLaufwerk{"&Laufwerk:", this};
   DriveBox lwLaufwerk{this};
   finalcut::FButtonGroup rDateiart{"Da&teiart", this};
   finalcut::FRadioButton oDateiart0{"ASC-Systeme", &rDateiart};

@@ -34,14 +34,14 @@ void StoreEvaluationCommand() {
 }
 
 void EditClipboardCommand() {
-  const CommandFrame frame{"mMerkerBearbeiten", "Zwischenspeicher bearbeiten",
-                           NeedsDraws::kNo};
+  const CommandFrame frame{CommandId::kMerkerBearbeiten,
+                           "Zwischenspeicher bearbeiten", NeedsDraws::kNo};
   EditClipboard();
   UpdateStatusLine();
 }
 
 void PrintFileCommand() {
-  const CommandFrame frame{"mDateiDrucken", "Drucken einer Druckdatei",
+  const CommandFrame frame{CommandId::kDateiDrucken, "Drucken einer Druckdatei",
                            NeedsDraws::kNo};
   const FileDialogResult choice = RunFileDialog("Datei drucken", "*.PRN");
   if (!choice.confirmed)
@@ -55,10 +55,10 @@ void PrintFileCommand() {
 
 void RegisterPrintCommands(AppState& state) {
   ClearClipboard(state);
-  RegisterCommand("mAuswertungDrucken", PrintEvaluationCommand);
-  RegisterCommand("mAuswertungMerken", StoreEvaluationCommand);
-  RegisterCommand("mMerkerBearbeiten", EditClipboardCommand);
-  RegisterCommand("mDateiDrucken", PrintFileCommand);
+  RegisterCommand(CommandId::kAuswertungDrucken, PrintEvaluationCommand);
+  RegisterCommand(CommandId::kAuswertungMerken, StoreEvaluationCommand);
+  RegisterCommand(CommandId::kMerkerBearbeiten, EditClipboardCommand);
+  RegisterCommand(CommandId::kDateiDrucken, PrintFileCommand);
 }
 
 }  // namespace zp

@@ -2,7 +2,7 @@
 
 namespace zp {
 
-ClickLabel::ClickLabel(finalcut::FWidget* parent) : FLabel{parent} {}
+ClickLabel::ClickLabel(finalcut::FWidget* parent) : Label{parent} {}
 
 void ClickLabel::SetClickHandler(std::function<void()> handler) {
   on_click_ = std::move(handler);

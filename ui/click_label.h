@@ -5,12 +5,14 @@
 
 #include <final/final.h>
 
+#include "ui/label.h"
+
 namespace zp {
 
 // A label that runs a handler on a left click and keeps the colours it was
 // given through enable, disable and theme changes. SetColours redraws only
 // when the colours change.
-class ClickLabel : public finalcut::FLabel {
+class ClickLabel : public Label {
  public:
   explicit ClickLabel(finalcut::FWidget* parent = nullptr);
 

@@ -1,7 +1,7 @@
 #include "ui/command_frame.h"
 
+#include <array>
 #include <chrono>
-#include <map>
 
 #include "core/draw_store.h"
 #include "core/hit_class.h"
@@ -23,7 +23,7 @@ struct Shell {
   fStZahlen* number_window = nullptr;
   int modal_windows = 0;
   bool event_loop_running = false;
-  std::map<std::string, MenuEntry, std::less<>> menu;
+  std::array<MenuEntry, kCommandCount> menu;
 };
 
 Shell& TheShell() {
@@ -31,49 +31,62 @@ Shell& TheShell() {
   return shell;
 }
 
+using Registry = std::array<std::function<void()>, kCommandCount>;
+
 // Function-local so that registrations from other files' static
 // initialisers find it constructed.
-std::map<std::string, std::function<void()>, std::less<>>& Registry() {
-  static std::map<std::string, std::function<void()>, std::less<>> registry;
+Registry& Commands() {
+  static Registry registry;
   return registry;
 }
 
-constexpr std::string_view kHelpCommand = "mHilfeInhalt";
+bool IsCommand(CommandId id) {
+  return CommandIndex(id) >= 0 && CommandIndex(id) < kCommandCount;
+}
+
+// The menu entry of a command; null for kNoCommand.
+MenuEntry* EntryOf(CommandId id) {
+  if (!IsCommand(id))
+    return nullptr;
+  return &TheShell().menu[static_cast<std::size_t>(CommandIndex(id))];
+}
 constexpr std::string_view kNoDrawsMessage = "Ohne Datensatz nicht möglich!";
 
 }  // namespace
 
-void RegisterCommand(std::string_view menu_name,
-                     std::function<void()> handler) {
-  Registry()[std::string{menu_name}] = std::move(handler);
+void RegisterCommand(CommandId id, std::function<void()> handler) {
+  if (IsCommand(id))
+    Commands()[static_cast<std::size_t>(CommandIndex(id))] = std::move(handler);
 }
 
-CommandRegistration::CommandRegistration(std::string_view menu_name,
+CommandRegistration::CommandRegistration(CommandId id,
                                          std::function<void()> handler) {
-  RegisterCommand(menu_name, std::move(handler));
+  RegisterCommand(id, std::move(handler));
 }
 
-void RunCommand(std::string_view menu_name) {
-  const bool is_help = menu_name == kHelpCommand;
+void RunCommand(CommandId id) {
+  if (!IsCommand(id))
+    return;
+  const bool is_help = id == CommandId::kHilfeInhalt;
   Shell& shell = TheShell();
   const bool blocked = shell.modal_windows > 0 ||
                        (shell.number_window && shell.number_window->IsBusy());
   if (blocked && !is_help)
     return;
-  const auto it = Registry().find(menu_name);
-  if (it == Registry().end() || !it->second)
-    return;
-  it->second();
+  // A copy: the command may register another one meanwhile.
+  const std::function<void()> handler =
+      Commands()[static_cast<std::size_t>(CommandIndex(id))];
+  if (handler)
+    handler();
 }
 
-finalcut::FMenuItem* MenuItem(std::string_view menu_name) {
-  const auto& menu = TheShell().menu;
-  const auto it = menu.find(menu_name);
-  return it == menu.end() ? nullptr : it->second.item;
+finalcut::FMenuItem* MenuItem(CommandId id) {
+  const MenuEntry* entry = EntryOf(id);
+  return entry ? entry->item : nullptr;
 }
 
-void SetMenuChecked(std::string_view menu_name, bool checked) {
-  finalcut::FMenuItem* item = MenuItem(menu_name);
+void SetMenuChecked(CommandId id, bool checked) {
+  finalcut::FMenuItem* item = MenuItem(id);
   if (!item)
     return;
   if (checked) {
@@ -86,24 +99,19 @@ void SetMenuChecked(std::string_view menu_name, bool checked) {
   item->redraw();
 }
 
-bool IsMenuChecked(std::string_view menu_name) {
-  const finalcut::FMenuItem* item = MenuItem(menu_name);
+bool IsMenuChecked(CommandId id) {
+  const finalcut::FMenuItem* item = MenuItem(id);
   return item && item->isChecked();
 }
 
-std::string MenuCaption(std::string_view menu_name) {
-  const auto& menu = TheShell().menu;
-  const auto it = menu.find(menu_name);
-  return it == menu.end() ? std::string{} : it->second.caption;
-}
-
-std::string HitMenuItemName(int element) {
-  return "mTreffer(" + std::to_string(element) + ")";
+std::string MenuCaption(CommandId id) {
+  const MenuEntry* entry = EntryOf(id);
+  return entry ? entry->caption : std::string{};
 }
 
 int ChosenHitClassItem() {
   for (int i = 0; i < kHitMenuElements; ++i) {
-    const auto* item = MenuItem(HitMenuItemName(i));
+    const auto* item = MenuItem(HitMenuCommand(i));
     if (item && item->isChecked())
       return i;
   }
@@ -118,8 +126,8 @@ std::string StripAccessKey(std::string_view caption) {
   return text;
 }
 
-CommandFrame::CommandFrame(std::string_view menu_name,
-                           std::string_view help_line, NeedsDraws needs_draws) {
+CommandFrame::CommandFrame(CommandId id, std::string_view help_line,
+                           NeedsDraws needs_draws) {
   ++TheShell().modal_windows;
   if (!help_line.empty())
     SetHelpLine(help_line);
@@ -127,7 +135,7 @@ CommandFrame::CommandFrame(std::string_view menu_name,
     refused_ = true;
     return;
   }
-  State().HelpTopic = StripAccessKey(MenuCaption(menu_name));
+  State().HelpTopic = StripAccessKey(MenuCaption(id));
 }
 
 CommandFrame::~CommandFrame() {
@@ -236,9 +244,11 @@ void SetShellWindows(AppState& state, finalcut::FWidget& main_widget,
   shell.number_window = &number_window;
 }
 
-void SetMenuItem(std::string_view menu_name, finalcut::FMenuItem* item,
+void SetMenuItem(CommandId id, finalcut::FMenuItem* item,
                  std::string_view caption) {
-  TheShell().menu[std::string{menu_name}] = {item, std::string{caption}};
+  MenuEntry* entry = EntryOf(id);
+  if (entry)
+    *entry = {item, std::string{caption}};
 }
 
 }  // namespace zp

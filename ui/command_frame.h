@@ -7,11 +7,12 @@
 // A command lives in its own file and registers itself, for example:
 //
 //   void WieOftCommand() {
-//     CommandFrame frame{"mWieOft", "Zeigt die Ziehungshäufigkeit der Zahlen"};
+//     CommandFrame frame{CommandId::kWieOft,
+//                        "Zeigt die Ziehungshäufigkeit der Zahlen"};
 //     if (frame.Refused()) return;
 //     ...set up the window, RunModal(...), EvaluateMarkedRow() ...
 //   }
-//   const CommandRegistration kWieOft{"mWieOft", WieOftCommand};
+//   const CommandRegistration kWieOft{CommandId::kWieOft, WieOftCommand};
 //
 // zpdos links zp_ui whole, so such registrations in any zp_ui file take
 // effect without being referenced from elsewhere.
@@ -24,6 +25,7 @@
 
 #include "core/app_state.h"
 #include "core/engine_host.h"
+#include "ui/menu_tree.h"
 
 namespace zp {
 
@@ -32,40 +34,36 @@ class fStZahlen;
 // ---------------------------------------------------------------------------
 // Commands
 
-// Ties a menu item, by its name ("mDateiOeffnen", "mAuswertungDrucken",
-// "mTreffer(4)" for element 4 of the Zeigen menu), to a command. A later
-// registration of the same name replaces the earlier one. A menu item
-// without a registered command does nothing.
-void RegisterCommand(std::string_view menu_name, std::function<void()> handler);
+// Ties a menu item, by its id (ui/menu_tree.h), to a command. A later
+// registration of the same id replaces the earlier one. A menu item without
+// a registered command does nothing.
+void RegisterCommand(CommandId id, std::function<void()> handler);
 
 // Registers at static initialisation: a namespace-scope constant in the
 // command's own file.
 struct CommandRegistration {
-  CommandRegistration(std::string_view menu_name,
-                      std::function<void()> handler);
+  CommandRegistration(CommandId id, std::function<void()> handler);
 };
 
 // Runs the command of a menu item as the menu does: nothing while a command
 // window or a message box is open or the number field is busy, except
-// "mHilfeInhalt" (F1), which always runs. Start-up runs "mDateiOeffnen"
-// this way. A check-menu item toggles itself when chosen; the menu undoes
+// kHilfeInhalt (F1), which always runs. Start-up runs kDateiOeffnen this
+// way. A check-menu item toggles itself when chosen; the menu undoes
 // that before the command runs, so every command sets its check marks
 // itself (and a refused command leaves them as they were).
-void RunCommand(std::string_view menu_name);
+void RunCommand(CommandId id);
 
-// The menu item of a name, null when there is none, for setEnable and
-// setDisable; check marks go through SetMenuChecked.
-finalcut::FMenuItem* MenuItem(std::string_view menu_name);
-// Check marks of check-menu items ("mAutoAuswerten", "mTreffer(i)"). Use
-// these rather than the item's own setChecked: an unchecked item shows a
-// blank, not the toolkit's dot.
-void SetMenuChecked(std::string_view menu_name, bool checked);
-bool IsMenuChecked(std::string_view menu_name);
+// The menu item of a command, null before the menu is built, for
+// setEnable and setDisable; check marks go through SetMenuChecked.
+finalcut::FMenuItem* MenuItem(CommandId id);
+// Check marks of check-menu items (kAutoAuswerten, kTreffer<i>). Use these
+// rather than the item's own setChecked: an unchecked item shows a blank,
+// not the toolkit's dot.
+void SetMenuChecked(CommandId id, bool checked);
+bool IsMenuChecked(CommandId id);
 // The caption of a menu item as the menu shows it, with its "&" and without
-// the shortcut; "" for an unknown name.
-std::string MenuCaption(std::string_view menu_name);
-// The menu name of element 0..11 of the Zeigen menu: "mTreffer(4)".
-std::string HitMenuItemName(int element);
+// the shortcut.
+std::string MenuCaption(CommandId id);
 // The checked element 0..11 of the Zeigen menu (0 when none is checked).
 int ChosenHitClassItem();
 
@@ -86,7 +84,7 @@ enum class NeedsDraws { kNo, kYes };
 // to "Inhalt".
 class CommandFrame {
  public:
-  CommandFrame(std::string_view menu_name, std::string_view help_line,
+  CommandFrame(CommandId id, std::string_view help_line,
                NeedsDraws needs_draws = NeedsDraws::kYes);
   ~CommandFrame();
   CommandFrame(const CommandFrame&) = delete;
@@ -149,7 +147,7 @@ void SetEventLoopRunning(bool running);
 // Wiring done once by main.
 void SetShellWindows(AppState& state, finalcut::FWidget& main_widget,
                      fStZahlen& number_window);
-void SetMenuItem(std::string_view menu_name, finalcut::FMenuItem* item,
+void SetMenuItem(CommandId id, finalcut::FMenuItem* item,
                  std::string_view caption);
 
 }  // namespace zp

@@ -9,13 +9,13 @@ namespace {
 
 // Checked: every change of the number field re-evaluates and F9 is off.
 void AutoEvaluateCommand() {
-  finalcut::FMenuItem* evaluate = MenuItem("mAuswerten");
-  if (IsMenuChecked("mAutoAuswerten")) {
-    SetMenuChecked("mAutoAuswerten", false);
+  finalcut::FMenuItem* evaluate = MenuItem(CommandId::kAuswerten);
+  if (IsMenuChecked(CommandId::kAutoAuswerten)) {
+    SetMenuChecked(CommandId::kAutoAuswerten, false);
     evaluate->setEnable();
     return;
   }
-  SetMenuChecked("mAutoAuswerten", true);
+  SetMenuChecked(CommandId::kAutoAuswerten, true);
   evaluate->setDisable();
   EvaluateMarkedRow();
 }
@@ -27,8 +27,9 @@ void EvaluateCommand() {
   EvaluateMarkedRow();
 }
 
-const CommandRegistration kAutoEvaluate{"mAutoAuswerten", AutoEvaluateCommand};
-const CommandRegistration kEvaluate{"mAuswerten", EvaluateCommand};
+const CommandRegistration kAutoEvaluate{CommandId::kAutoAuswerten,
+                                        AutoEvaluateCommand};
+const CommandRegistration kEvaluate{CommandId::kAuswerten, EvaluateCommand};
 
 }  // namespace
 }  // namespace zp

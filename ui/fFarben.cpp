@@ -22,19 +22,18 @@ constexpr int kOptionWidth = 14;
 constexpr int kGroupHeight = static_cast<int>(kColourOptions.size()) + 2;
 
 void FarbenCommand() {
-  const CommandFrame frame{"mFarben", NumberWindow().IdleHelpText(),
+  const CommandFrame frame{CommandId::kFarben, NumberWindow().IdleHelpText(),
                            NeedsDraws::kNo};
   if (frame.Refused())
     return;
   AppState& state = State();
   const ColourSettings before = state.Colours;
-  bool confirmed = false;
-  {
-    const ActivationKeeper keeper;
-    fFarben dialog{state.Colours, &MainWidget()};
-    RunModal(dialog, &dialog.FirstFocus());
-    confirmed = dialog.Confirmed();
-  }
+  const bool confirmed = RunPerUseDialog<fFarben>(
+      [](fFarben& dialog) {
+        RunModal(dialog, &dialog.FirstFocus());
+        return dialog.Confirmed();
+      },
+      state.Colours);
   state.HelpTopic = "Inhalt";
   if (!confirmed) {
     state.Colours = before;
@@ -52,7 +51,7 @@ void FarbenCommand() {
   EvaluateMarkedRow();
 }
 
-const CommandRegistration kFarben{"mFarben", FarbenCommand};
+const CommandRegistration kFarben{CommandId::kFarben, FarbenCommand};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include <final/final.h>
 
+#include "ui/label.h"
 #include "ui/range_scroll.h"
 #include "ui/run_modal.h"
 
@@ -43,12 +44,12 @@ class fGrundDaten final : public RedrawingDialog {
   void cb_hbStartChanged();
 
   finalcut::FButton bOK{"&OK", this};
+  Label bzZaBereich{this};
   RangeScroll hbZaBereich{finalcut::Orientation::Horizontal, this};
-  finalcut::FLabel bzZaBereich{this};
-  finalcut::FLabel bdLinie{this};
+  Label bdLinie{this};
   finalcut::FButton bAbbrechen{"&Abbrechen", this};
+  Label bzStart{this};
   RangeScroll hbStart{finalcut::Orientation::Horizontal, this};
-  finalcut::FLabel bzStart{this};
 
   std::string ok_tag_ = "AB";
 };

@@ -6,6 +6,7 @@
 
 #include "core/app_state.h"
 #include "ui/command_frame.h"
+#include "ui/label.h"
 #include "ui/picture_box.h"
 #include "ui/run_modal.h"
 
@@ -54,8 +55,8 @@ class fInfo final : public finalcut::FDialog {
 
   int timeout_ms_;
   PictureBox bdBild{this};
-  finalcut::FLabel bzInfo0{"ZAHLENPILOT", this};
-  finalcut::FLabel bzInfo1{"Version 6.0", this};
+  Label bzInfo0{"ZAHLENPILOT", this};
+  Label bzInfo1{"Version 6.0", this};
   finalcut::FButton bOK{"&OK", this};
 };
 
@@ -66,7 +67,7 @@ void InfoCommand() {
   state.EvaluationActive = kEvaluationIdle;
 }
 
-const CommandRegistration kInfo{"mInfo", InfoCommand};
+const CommandRegistration kInfo{CommandId::kInfo, InfoCommand};
 
 }  // namespace
 

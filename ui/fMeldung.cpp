@@ -4,6 +4,7 @@
 
 #include "core/number_format.h"
 #include "ui/command_frame.h"
+#include "ui/label.h"
 
 namespace zp {
 namespace {
@@ -26,7 +27,7 @@ class fMeldung final : public finalcut::FDialog {
   }
 
  private:
-  finalcut::FLabel bzMeldung{"Arbeite ...", this};
+  Label bzMeldung{"Arbeite ...", this};
 };
 
 }  // namespace

@@ -195,7 +195,7 @@ void fStZahlen::ToggleNumber(int n) {
   }
   bdZahlenFeld.RefreshNumber(state_, n);
   bKombiNr.setFocus();
-  if (IsMenuChecked("mAutoAuswerten")) {
+  if (IsMenuChecked(CommandId::kAutoAuswerten)) {
     EvaluateMarkedRow();
   } else {
     ClearResultPanels();
@@ -234,7 +234,7 @@ void fStZahlen::SelectHitClassFromPanel(int code) {
     panels_->LeaveInfoPanel();
   const int element = MenuElementOfCode(code);
   if (element >= 0)
-    RunCommand(HitMenuItemName(element));
+    RunCommand(HitMenuCommand(element));
 }
 
 void fStZahlen::onKeyPress(finalcut::FKeyEvent* ev) {

@@ -71,7 +71,6 @@ void fZPMDI::BuildMenu() {
     if (line.kind == MenuKind::kMenu) {
       menu = new finalcut::FMenu{Wide(line.caption), &menu_bar_};
       menus_.push_back(menu);
-      SetMenuItem(line.name, menu->getItem(), line.caption);
       continue;
     }
     if (menu)
@@ -99,18 +98,18 @@ finalcut::FMenuItem* fZPMDI::AddItem(const MenuLine& line,
   } else {
     item = new finalcut::FMenuItem{Wide(line.caption), &menu};
   }
-  SetMenuItem(line.name, item, line.caption);
   if (line.kind == MenuKind::kSeparator)
     return item;
-  const std::string name = line.name;
+  const CommandId id = line.command;
+  SetMenuItem(id, item, line.caption);
   const bool is_check = line.kind == MenuKind::kCheck;
   if (is_check)
-    SetMenuChecked(name, false);
-  item->addCallback("clicked", [item, name, is_check] {
+    SetMenuChecked(id, false);
+  item->addCallback("clicked", [item, id, is_check] {
     // A check item has toggled itself already; its command decides.
     if (is_check)
-      SetMenuChecked(name, !item->isChecked());
-    RunCommand(name);
+      SetMenuChecked(id, !item->isChecked());
+    RunCommand(id);
   });
   return item;
 }
@@ -129,9 +128,9 @@ void fZPMDI::AddPaddedShortcut(finalcut::FMenuItem& item, const MenuLine& line,
 }
 
 void fZPMDI::SetInitialMenuState() {
-  SetMenuChecked("mAutoAuswerten", true);
-  SetMenuChecked("mTreffer(11)", true);
-  MenuItem("mAuswerten")->setDisable();
+  SetMenuChecked(CommandId::kAutoAuswerten, true);
+  SetMenuChecked(CommandId::kTreffer11, true);
+  MenuItem(CommandId::kAuswerten)->setDisable();
 }
 
 void fZPMDI::ActivateNumberWindow() {
@@ -154,7 +153,7 @@ void fZPMDI::RunStartup() {
   ActivateNumberWindow();
   WarnIfTerminalTooSmall();
   ShowAboutBoxAtStartup(state_);
-  RunCommand("mDateiOeffnen");
+  RunCommand(CommandId::kDateiOeffnen);
 }
 
 }  // namespace zp

@@ -56,7 +56,8 @@ SaveAnswer ToSaveAnswer(MsgAnswer answer) {
 }
 
 void NewFileCommand() {
-  const CommandFrame frame{"mNeueDatei", "Erstellen einer neuen Lotto-Datei",
+  const CommandFrame frame{CommandId::kNeueDatei,
+                           "Erstellen einer neuen Lotto-Datei",
                            NeedsDraws::kNo};
   if (!AskToSaveChanges())
     return;
@@ -70,7 +71,7 @@ void NewFileCommand() {
 void OpenFileCommand() {
   if (load_running)
     return;
-  const CommandFrame frame{"mDateiOeffnen", "Laden einer Lottodatei",
+  const CommandFrame frame{CommandId::kDateiOeffnen, "Laden einer Lottodatei",
                            NeedsDraws::kNo};
   if (!AskToSaveChanges())
     return;
@@ -87,7 +88,7 @@ void SaveCommand() {
 }
 
 void SaveAsCommand() {
-  const CommandFrame frame{"mDateiSpeichernUnter",
+  const CommandFrame frame{CommandId::kDateiSpeichernUnter,
                            "Lottodatei unter einem neuen Namen speichern",
                            NeedsDraws::kNo};
   const FileDialogResult choice =
@@ -104,8 +105,8 @@ void SaveAsCommand() {
 }
 
 void DeleteFileCommand() {
-  const CommandFrame frame{"mDateiLoeschen", "Löschen einer beliebigen Datei",
-                           NeedsDraws::kNo};
+  const CommandFrame frame{CommandId::kDateiLoeschen,
+                           "Löschen einer beliebigen Datei", NeedsDraws::kNo};
   const FileDialogResult choice = RunFileDialog("Datei löschen", "*.*");
   if (!choice.confirmed)
     return;
@@ -121,11 +122,13 @@ void DeleteFileCommand() {
   }
 }
 
-const CommandRegistration kNewFile{"mNeueDatei", NewFileCommand};
-const CommandRegistration kOpenFile{"mDateiOeffnen", OpenFileCommand};
-const CommandRegistration kSave{"mDateiSpeichern", SaveCommand};
-const CommandRegistration kSaveAs{"mDateiSpeichernUnter", SaveAsCommand};
-const CommandRegistration kDeleteFile{"mDateiLoeschen", DeleteFileCommand};
+const CommandRegistration kNewFile{CommandId::kNeueDatei, NewFileCommand};
+const CommandRegistration kOpenFile{CommandId::kDateiOeffnen, OpenFileCommand};
+const CommandRegistration kSave{CommandId::kDateiSpeichern, SaveCommand};
+const CommandRegistration kSaveAs{CommandId::kDateiSpeichernUnter,
+                                  SaveAsCommand};
+const CommandRegistration kDeleteFile{CommandId::kDateiLoeschen,
+                                      DeleteFileCommand};
 
 }  // namespace
 

@@ -16,7 +16,7 @@ bool IsSeparatorElement(int element) {
 void CheckOnly(int element) {
   for (int i = 0; i < kHitMenuElements; ++i) {
     if (!IsSeparatorElement(i))
-      SetMenuChecked(HitMenuItemName(i), i == element);
+      SetMenuChecked(HitMenuCommand(i), i == element);
   }
 }
 
@@ -29,7 +29,7 @@ void ChooseHitClassElement(int element) {
   CheckOnly(element);
   if (panels)
     panels->SetClassText(ClassText(CodeOfMenuElement(element)));
-  if (IsMenuChecked("mAutoAuswerten"))
+  if (IsMenuChecked(CommandId::kAutoAuswerten))
     EvaluateMarkedRow();
 }
 
@@ -38,7 +38,7 @@ std::vector<CommandRegistration> RegisterElements() {
   for (int i = 0; i < kHitMenuElements; ++i) {
     if (IsSeparatorElement(i))
       continue;
-    registrations.emplace_back(HitMenuItemName(i),
+    registrations.emplace_back(HitMenuCommand(i),
                                [i] { ChooseHitClassElement(i); });
   }
   return registrations;

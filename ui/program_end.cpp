@@ -58,8 +58,9 @@ void KombimeisterCommand() {
   EndProgram(path);
 }
 
-const CommandRegistration kExit{"mBeenden", ExitCommand};
-const CommandRegistration kKombimeister{"mKombimeister", KombimeisterCommand};
+const CommandRegistration kExit{CommandId::kBeenden, ExitCommand};
+const CommandRegistration kKombimeister{CommandId::kKombimeister,
+                                        KombimeisterCommand};
 
 }  // namespace
 

@@ -19,8 +19,6 @@ using finalcut::FKey;
 constexpr int kHitRowsShown = 10;
 constexpr int kListWidth = 41;
 constexpr int kPanelWidth = 42;
-constexpr int kValueLabelWidth = 8;
-constexpr int kValueLabelHeight = 3;
 constexpr const char* kGraphCaption = "&Grafik";
 constexpr const char* kRowsCaption = "&Reihen";
 
@@ -28,21 +26,6 @@ const ResultPanelRegistration kPanels{
     [](fStZahlen& window, finalcut::FWidget& area) {
       return std::make_unique<HitResultPanels>(window, area, State());
     }};
-
-// A hidden frame does not stop its children from drawing themselves when
-// their content changes, so they are hidden with it.
-void SetShown(FrameBox& frame,
-              std::initializer_list<finalcut::FWidget*> children, bool shown) {
-  if (!shown) {
-    for (finalcut::FWidget* child : children)
-      child->hide();
-    frame.hide();
-    return;
-  }
-  frame.show();
-  for (finalcut::FWidget* child : children)
-    child->show();
-}
 
 std::optional<ScrollKey> ScrollKeyOf(FKey key) {
   switch (key) {
@@ -105,8 +88,6 @@ void HitResultPanels::InitLayout(finalcut::FWidget& area) {
   hbGrafik.setPageSize(kPanelWidth + kWeekGraphScrollMax, kPanelWidth);
   hbGrafik.SetSmallChange(1);
   hbGrafik.SetLargeChange(kHitRowsShown);
-  bzGrafik.setGeometry({1, 1}, {kValueLabelWidth, kValueLabelHeight}, false);
-  bzGrafik.hide();
   bdInfo.setGeometry({1, 1}, {kPanelWidth, 10}, false);
   rGrafik.hide();
   rInfo.hide();
@@ -244,9 +225,10 @@ void HitResultPanels::ShowRowInfo() {
 
 void HitResultPanels::Show(Shown panel) {
   shown_ = panel;
-  SetShown(rTreffer1, {&bdTreffer, &vbTreffer}, panel == Shown::kRows);
-  SetShown(rGrafik, {&bdGrafik, &hbGrafik}, panel == Shown::kGraph);
-  SetShown(rInfo, {&bdInfo}, panel == Shown::kInfo);
+  SetShownWithChildren(rTreffer1, {&bdTreffer, &vbTreffer},
+                       panel == Shown::kRows);
+  SetShownWithChildren(rGrafik, {&bdGrafik, &hbGrafik}, panel == Shown::kGraph);
+  SetShownWithChildren(rInfo, {&bdInfo}, panel == Shown::kInfo);
   window_.LowerPanelArea().redraw();
 }
 
@@ -257,21 +239,13 @@ int HitResultPanels::ChosenHitClass() const {
 
 // The picture reports 1-based cells; the label works in cells from 0.
 void HitResultPanels::ShowValueLabel(int x, int y) {
-  const ValueLabel label =
-      WeekGraphValueLabel(state_, x - 1, y - 1, hbGrafik.Value());
-  bzGrafik.setPos({label.left + 1, label.top + 1}, false);
-  bzGrafik.Clear();
-  bzGrafik.SetBackColour(FieldFore());
-  bzGrafik.PrintText(label.caption, FieldBack(), false);
-  bzGrafik.show();
-  bzGrafik.redraw();
+  bzGrafik.ShowValue(
+      WeekGraphValueLabel(state_, x - 1, y - 1, hbGrafik.Value()), FieldFore(),
+      FieldBack());
 }
 
 void HitResultPanels::HideValueLabel() {
-  if (!bzGrafik.isVisible())
-    return;
-  bzGrafik.hide();
-  bdGrafik.redraw();
+  bzGrafik.HideValue();
 }
 
 void HitResultPanels::FocusKombiNr() {

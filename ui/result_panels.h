@@ -12,6 +12,7 @@
 #include "ui/frame_box.h"
 #include "ui/picture_box.h"
 #include "ui/range_scroll.h"
+#include "ui/value_label_box.h"
 
 namespace zp {
 
@@ -78,7 +79,7 @@ class HitResultPanels final : public ResultPanels {
   FrameBox rGrafik;
   PictureBox bdGrafik{&rGrafik};
   PanelScroll hbGrafik;
-  PictureBox bzGrafik{&bdGrafik};
+  ValueLabelBox bzGrafik{&bdGrafik};
   FrameBox rInfo;
   PictureBox bdInfo{&rInfo};
   Shown shown_ = Shown::kRows;

@@ -1,6 +1,8 @@
 #ifndef ZP_UI_RUN_MODAL_H_
 #define ZP_UI_RUN_MODAL_H_
 
+#include <utility>
+
 #include <final/final.h>
 
 #include "ui/command_frame.h"
@@ -65,6 +67,17 @@ D& KeptDialog() {
     dialog = new D(&MainWidget());
   }
   return *dialog;
+}
+
+// A dialog of type D built for one use, as a child of MainWidget(), from
+// args (the parent goes last): use(dialog) sets it up, shows it (RunModal)
+// and reads what it needs; then the dialog goes, and the activation and
+// focus before it come back. Returns what use returns.
+template <class D, class Use, class... Args>
+auto RunPerUseDialog(Use&& use, Args&&... args) {
+  const ActivationKeeper keeper;
+  D dialog{std::forward<Args>(args)..., &MainWidget()};
+  return std::forward<Use>(use)(dialog);
 }
 
 }  // namespace zp

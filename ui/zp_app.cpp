@@ -13,9 +13,17 @@ void SetApp(ZpApp* app) {
   the_app = app;
 }
 
+namespace {
+constexpr std::chrono::milliseconds kPumpInterval{20};
+}  // namespace
+
+bool ZpApp::PumpDue() const {
+  return std::chrono::steady_clock::now() - last_pump_ >= kPumpInterval;
+}
+
 void ZpApp::DoEvents() {
   const auto now = std::chrono::steady_clock::now();
-  if (now - last_pump_ < std::chrono::milliseconds(20))
+  if (now - last_pump_ < kPumpInterval)
     return;
   last_pump_ = now;
   pumping_ = true;

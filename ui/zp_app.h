@@ -15,6 +15,9 @@ class ZpApp : public finalcut::FApplication {
   using FApplication::FApplication;
 
   void DoEvents();
+  // True when DoEvents would run a pass now: a caller that draws before
+  // each pass draws only then.
+  bool PumpDue() const;
 
  protected:
   void processExternalUserEvent() override;

@@ -1,0 +1,140 @@
+#include "ui/result_lists.h"
+
+#include "output/fDrucken.h"
+#include "output/print_layout.h"
+#include "ui/colours.h"
+#include "ui/wide_text.h"
+
+namespace zp {
+namespace {
+
+constexpr int kListWidth = 30;
+constexpr int kListHeight = 12;
+constexpr int kHeadingWidth = 28;
+constexpr int kSortedListLeft = 32;
+
+}  // namespace
+
+ResultLists::ResultLists(finalcut::FWidget& window, const AppState& state)
+    : state_{state},
+      bdListe{&window},
+      bzNormal{"&Normale Liste", &bdListe},
+      lNormal{&bdListe},
+      bzSortiert{"&Sortierte Liste", &bdListe},
+      lUmSortiert{&bdListe},
+      bdGrafik{&window},
+      bzGrafik{&bdGrafik} {
+  InitLayout();
+  InitCallbacks();
+}
+
+void ResultLists::InitLayout() {
+  bdListe.setFocusable(false);
+  bzNormal.setGeometry({3, 1}, {kHeadingWidth, 1}, false);
+  lNormal.setGeometry({1, 2}, {kListWidth, kListHeight}, false);
+  bzSortiert.setGeometry({kSortedListLeft + 2, 1}, {kHeadingWidth, 1}, false);
+  lUmSortiert.setGeometry({kSortedListLeft, 2}, {kListWidth, kListHeight},
+                          false);
+  bzNormal.setAccelWidget(&lNormal);
+  bzSortiert.setAccelWidget(&lUmSortiert);
+  SetPosition(position_);
+  bdGrafik.hide();
+}
+
+void ResultLists::InitCallbacks() {
+  bdGrafik.SetPressHandlers(
+      [this](int x, int y) {
+        bzGrafik.ShowValue(StatisticChartValueLabel(state_, x - 1, y - 1),
+                           fore_, back_);
+      },
+      [this](int, int) { bzGrafik.HideValue(); });
+}
+
+void ResultLists::SetPosition(finalcut::FPoint position) {
+  position_ = position;
+  bdListe.setGeometry(position_, {kWidth, kHeight}, false);
+  DrawChart();
+}
+
+void ResultLists::Clear() {
+  lines_.Clear();
+  lNormal.clear();
+  lUmSortiert.clear();
+  if (bdListe.isShown()) {
+    lNormal.redraw();
+    lUmSortiert.redraw();
+  }
+}
+
+void ResultLists::Add(std::string line) {
+  lines_.Add(std::move(line));
+}
+
+void ResultLists::ShowLists() {
+  FillBox(lNormal, lines_.Normal());
+  FillBox(lUmSortiert, lines_.Sorted());
+}
+
+void ResultLists::FillBox(finalcut::FListBox& box,
+                          const std::vector<std::string>& lines) {
+  box.clear();
+  for (const std::string& line : lines)
+    box.insert(Wide(line));
+  if (box.isShown())
+    box.redraw();
+}
+
+void ResultLists::ShowChart(std::vector<std::string> rows, int columns) {
+  chart_rows_ = std::move(rows);
+  chart_columns_ = columns;
+  DrawChart();
+}
+
+void ResultLists::ClearChart() {
+  chart_rows_.clear();
+  chart_columns_ = 0;
+  DrawChart();
+}
+
+// A chart of m columns is m + 2 wide, centred in the area.
+void ResultLists::DrawChart() {
+  bzGrafik.hide();
+  const int left = chart_rows_.empty() ? 0 : StatisticChartLeft(chart_columns_);
+  const int width = chart_rows_.empty() ? kWidth : chart_columns_ + 2;
+  bdGrafik.setGeometry(position_ + finalcut::FPoint{left, 0},
+                       {static_cast<std::size_t>(width), kHeight}, false);
+  bdGrafik.Clear();
+  bdGrafik.SetBackColour(back_);
+  for (const std::string& row : chart_rows_)
+    bdGrafik.PrintText(row, fore_);
+  bdGrafik.RedrawIfShown();
+}
+
+void ResultLists::ToggleChart() {
+  chart_shown_ = !chart_shown_;
+  SetShownWithChildren(
+      bdListe, {&bzNormal, &lNormal, &bzSortiert, &lUmSortiert}, !chart_shown_);
+  if (chart_shown_) {
+    bdGrafik.show();
+    bdGrafik.redraw();
+  } else {
+    bzGrafik.hide();
+    bdGrafik.hide();
+  }
+  if (finalcut::FWidget* window = bdListe.getParentWidget())
+    window->redraw();
+}
+
+void ResultLists::ApplyColours(const ColourSettings& colours) {
+  fore_ = PcColour(colours.FieldFore);
+  back_ = PcColour(colours.FieldBack);
+  DrawChart();
+}
+
+bool ResultLists::Print(const ReportTitles& titles) const {
+  return PrintToChosenDestination([this, &titles](PrintChannel& channel) {
+    PrintStatisticLists(channel, state_, titles, TodayDdMmYy(), lines_);
+  });
+}
+
+}  // namespace zp
