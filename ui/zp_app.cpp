@@ -27,7 +27,11 @@ void ZpApp::DoEvents() {
     return;
   last_pump_ = now;
   pumping_ = true;
+  // The idle loop waits up to 10 ms for a key; a pump only looks.
+  const auto blocking = finalcut::FKeyboard::getReadBlockingTime();
+  finalcut::FKeyboard::setReadBlockingTime(0);
   enterLoop();
+  finalcut::FKeyboard::setReadBlockingTime(blocking);
 }
 
 void ZpApp::processExternalUserEvent() {

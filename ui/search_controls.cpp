@@ -1,0 +1,59 @@
+#include "ui/search_controls.h"
+
+#include "ui/wide_text.h"
+
+namespace zp {
+
+MirroredList::MirroredList(finalcut::FWidget* parent) : FListBox{parent} {}
+
+void MirroredList::Mirror(const std::vector<std::string>& lines,
+                          LineGrowth growth) {
+  if (growth == LineGrowth::kAtEnd && lines.size() == shown_)
+    return;
+  if (growth == LineGrowth::kAnywhere || lines.size() < shown_) {
+    clear();
+    shown_ = 0;
+  }
+  for (; shown_ < lines.size(); ++shown_)
+    insert(Wide(lines[shown_]));
+  if (isShown())
+    redraw();
+}
+
+void MirroredList::Empty() {
+  clear();
+  shown_ = 0;
+  if (isShown())
+    redraw();
+}
+
+OptionButton::OptionButton(const finalcut::FString& caption,
+                           finalcut::FWidget* parent)
+    : FRadioButton{caption, parent} {}
+
+void OptionButton::SetDoubleClickHandler(std::function<void()> handler) {
+  on_double_click_ = std::move(handler);
+}
+
+void OptionButton::onMouseDoubleClick(finalcut::FMouseEvent* ev) {
+  if (ev->getButton() != finalcut::MouseButton::Left)
+    return;
+  setChecked();
+  redraw();
+  if (on_double_click_)
+    on_double_click_();
+}
+
+void KeepFirstCharacters(NumberBox& box, int length) {
+  box.setMaxLength(static_cast<std::size_t>(length) + 1);
+  box.SetChangeHandler([&box, length] {
+    const finalcut::FString text = box.getText();
+    if (text.getLength() < static_cast<std::size_t>(length))
+      return;
+    box.setText(text.left(static_cast<std::size_t>(length)));
+    box.setCursorPosition(static_cast<std::size_t>(length) - 1);
+    box.redraw();
+  });
+}
+
+}  // namespace zp

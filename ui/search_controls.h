@@ -1,0 +1,50 @@
+#ifndef ZP_UI_SEARCH_CONTROLS_H_
+#define ZP_UI_SEARCH_CONTROLS_H_
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <final/final.h>
+
+#include "ui/number_box.h"
+
+namespace zp {
+
+// How the lines of an engine change while it runs.
+enum class LineGrowth { kAtEnd, kAnywhere };
+
+// A list box that shows the lines an engine collects. Mirror is cheap when
+// nothing changed; lines added at the end are appended, any other change
+// fills the box anew.
+class MirroredList final : public finalcut::FListBox {
+ public:
+  explicit MirroredList(finalcut::FWidget* parent = nullptr);
+
+  void Mirror(const std::vector<std::string>& lines, LineGrowth growth);
+  void Empty();
+
+ private:
+  std::size_t shown_ = 0;
+};
+
+// An option button that also reports a double click.
+class OptionButton final : public finalcut::FRadioButton {
+ public:
+  OptionButton(const finalcut::FString& caption, finalcut::FWidget* parent);
+
+  void SetDoubleClickHandler(std::function<void()> handler);
+  void onMouseDoubleClick(finalcut::FMouseEvent* ev) override;
+
+ private:
+  std::function<void()> on_double_click_;
+};
+
+// A box that holds at most `length` characters: on every change that
+// leaves it full or longer, the text is cut to its first `length` and the
+// cursor put before the last, so the next character typed replaces it.
+void KeepFirstCharacters(NumberBox& box, int length);
+
+}  // namespace zp
+
+#endif  // ZP_UI_SEARCH_CONTROLS_H_
