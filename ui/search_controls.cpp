@@ -8,7 +8,7 @@ MirroredList::MirroredList(finalcut::FWidget* parent) : FListBox{parent} {}
 
 void MirroredList::Mirror(const std::vector<std::string>& lines,
                           LineGrowth growth) {
-  if (growth == LineGrowth::kAtEnd && lines.size() == shown_)
+  if (lines.size() == shown_)
     return;
   if (growth == LineGrowth::kAnywhere || lines.size() < shown_) {
     clear();
@@ -44,15 +44,19 @@ void OptionButton::onMouseDoubleClick(finalcut::FMouseEvent* ev) {
     on_double_click_();
 }
 
-void KeepFirstCharacters(NumberBox& box, int length) {
-  box.setMaxLength(static_cast<std::size_t>(length) + 1);
-  box.SetChangeHandler([&box, length] {
+void KeepFirstCharacters(NumberBox& box, int length,
+                         std::function<void()> changed) {
+  const auto keep = static_cast<std::size_t>(length);
+  box.setMaxLength(keep + 1);
+  box.SetChangeHandler([&box, keep, changed = std::move(changed)] {
     const finalcut::FString text = box.getText();
-    if (text.getLength() < static_cast<std::size_t>(length))
-      return;
-    box.setText(text.left(static_cast<std::size_t>(length)));
-    box.setCursorPosition(static_cast<std::size_t>(length) - 1);
-    box.redraw();
+    if (text.getLength() >= keep) {
+      box.setText(text.left(keep));
+      box.setCursorPosition(keep - 1);
+      box.redraw();
+    }
+    if (changed)
+      changed();
   });
 }
 

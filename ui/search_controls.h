@@ -14,9 +14,10 @@ namespace zp {
 // How the lines of an engine change while it runs.
 enum class LineGrowth { kAtEnd, kAnywhere };
 
-// A list box that shows the lines an engine collects. Mirror is cheap when
-// nothing changed; lines added at the end are appended, any other change
-// fills the box anew.
+// A list box that shows the lines an engine collects. During a run the
+// lines only grow, so Mirror does nothing while their number stays; lines
+// added at the end are appended, lines added anywhere fill the box anew.
+// Empty the box when a new run starts.
 class MirroredList final : public finalcut::FListBox {
  public:
   explicit MirroredList(finalcut::FWidget* parent = nullptr);
@@ -43,7 +44,9 @@ class OptionButton final : public finalcut::FRadioButton {
 // A box that holds at most `length` characters: on every change that
 // leaves it full or longer, the text is cut to its first `length` and the
 // cursor put before the last, so the next character typed replaces it.
-void KeepFirstCharacters(NumberBox& box, int length);
+// changed (may be empty) runs after every change.
+void KeepFirstCharacters(NumberBox& box, int length,
+                         std::function<void()> changed = {});
 
 }  // namespace zp
 
