@@ -135,6 +135,7 @@ void RepetitionWindow::cb_bSuchenClicked() {
   ShowSearchState(true);
   const int start_year = SearchStartYear(tStartjahr.getText().toString());
   lListe.Empty();
+  progress_text_.clear();
   searched_repeat_count_ = kind_ == RepetitionKind::kFours ? RepeatCount() : 0;
   RunEngine([this, start_year](EngineHost& host) {
     if (kind_ == RepetitionKind::kFours) {
@@ -145,6 +146,8 @@ void RepetitionWindow::cb_bSuchenClicked() {
     }
   });
   lListe.Mirror(lines_, LineGrowth::kAtEnd);
+  bzWocheJahr.setText(Wide(progress_text_));
+  bzWocheJahr.redraw();
   ShowSearchState(false);
   EvaluateMarkedRow();
 }
@@ -161,6 +164,11 @@ void RepetitionWindow::DoEvents() {
   if (App().PumpDue())
     lListe.Mirror(lines_, LineGrowth::kAtEnd);
   EngineWindow::DoEvents();
+}
+
+void RepetitionWindow::SetProgressText(std::string_view text) {
+  progress_text_ = text;
+  EngineWindow::SetProgressText(text);
 }
 
 void RepetitionWindow::Message(std::string_view text, std::string_view title) {

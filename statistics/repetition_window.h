@@ -28,6 +28,9 @@ class RepetitionWindow : public EngineWindow {
   // The list follows the search at every pump and before a message.
   void DoEvents() override;
   void Message(std::string_view text, std::string_view title) override;
+  // The last progress text stays after the search: it tells where the
+  // search ended or was stopped.
+  void SetProgressText(std::string_view text) override;
 
   void onKeyPress(finalcut::FKeyEvent* ev) override;
   void onShow(finalcut::FShowEvent* ev) override;
@@ -62,6 +65,7 @@ class RepetitionWindow : public EngineWindow {
   finalcut::FButton bAbbrechen{"&Abbrechen", this};
 
   std::vector<std::string> lines_;
+  std::string progress_text_;
   int searched_repeat_count_ = 0;
 };
 

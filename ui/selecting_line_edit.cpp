@@ -55,7 +55,13 @@ bool SelectingLineEdit::MoveFocusByKey(FKey key) {
   if (!target)
     return false;
   select_all_ = false;
-  MoveFocusTo(this, target);
+  // Focus set from code sends no focus event: a box entered this way
+  // selects its text itself.
+  if (auto* box = dynamic_cast<SelectingLineEdit*>(target))
+    box->FocusSelected();
+  else
+    MoveFocusTo(this, target);
+  redraw();
   return true;
 }
 

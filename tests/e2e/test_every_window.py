@@ -13,7 +13,7 @@ import os
 from driver import args, expect_equal, run_cases
 from file_steps import (exit_status, read, start, status_wrapper, stub_program,
                         weekly_draws)
-from steps import lottery_file, with_file
+from steps import lottery_file, mark, marked, with_file
 
 BINARY, ROOT = args()
 PROGRAM = status_wrapper(BINARY)
@@ -36,9 +36,20 @@ def typed(text):
     return lambda z: z.type(text)
 
 
+def six_marked_then(open_it):
+    """Marks 1..6 unless six numbers are marked, then opens the window."""
+    def run(z):
+        for n in range(1, 7):
+            if not marked(z.screen(), n):
+                mark(z, n)
+        open_it(z)
+    return run
+
+
 DATEI = ("M-d", "Datei ö")
 SONSTIGES = ("M-o", "Farben...")
 HILFE = ("M-h", "In")
+ERMITTLUNGEN = ("M-e", "Viererwiederholungen...")
 
 # (window, how it opens, a text only it shows, the keys that close it)
 WINDOWS = [
@@ -49,6 +60,15 @@ WINDOWS = [
     ("fKombiEin", typed("k"), "Abfrage der KombiNr", ("Escape",)),
     ("fFarben", menu(*SONSTIGES, "f"), "Farbeinstellung", ("M-a",)),
     ("fInfo", menu(*HILFE, "f"), "Information zum Programm", ("Enter",)),
+    ("fStVierer", menu(*ERMITTLUNGEN, "v"), "(•) 3 x", ("M-a",)),
+    ("fStFuenfer", menu(*ERMITTLUNGEN, "f"), "Startjahr", ("M-a",)),
+    ("fErKombiNr", menu(*ERMITTLUNGEN, "k"), "KombiNr (von-bis)", ("M-a",)),
+    ("fErKombiNr as Summenzahlen", menu(*ERMITTLUNGEN, "u"),
+     "Summe   (von-bis)", ("M-a",)),
+    ("fErAbstand", six_marked_then(menu(*ERMITTLUNGEN, "a")),
+     "Abstandsübereinstimmungen", ("M-a",)),
+    ("fErZerleg", six_marked_then(menu(*ERMITTLUNGEN, "e")), "Zerlegung in",
+     ("M-a",)),
 ]
 
 
