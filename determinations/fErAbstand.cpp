@@ -1,7 +1,6 @@
 #include "determinations/fErAbstand.h"
 
 #include "ui/run_modal.h"
-#include "ui/wide_text.h"
 
 namespace zp {
 namespace {
@@ -63,10 +62,10 @@ void fErAbstand::ClearResult() {
 
 void fErAbstand::ShowResult() {
   lListe.Mirror(result_.lines, LineGrowth::kAnywhere);
-  bzAnzahl.setText(Wide(GapCountText(static_cast<int>(result_.lines.size()))));
-  bzZiehungsabstand.setText(Wide(result_.gaps_text));
-  bzAnzahl.redraw();
-  bzZiehungsabstand.redraw();
+  ShowLabelText(bzAnzahl, GapCountText(static_cast<int>(result_.lines.size())));
+  // The gaps belong to the marked row: they stay when the list is emptied.
+  if (!result_.gaps_text.empty())
+    ShowLabelText(bzZiehungsabstand, result_.gaps_text);
 }
 
 ListReport fErAbstand::Report(int equal_gaps) const {

@@ -89,8 +89,8 @@ void fErKombiNr::InitCallbacks() {
 
 void fErKombiNr::ShowFound() {
   lListe.Mirror(lines_, LineGrowth::kAnywhere);
-  bzAnzahl.setText(Wide(CombinationCountText(static_cast<int>(lines_.size()))));
-  bzAnzahl.redraw();
+  ShowLabelText(bzAnzahl,
+                CombinationCountText(static_cast<int>(lines_.size())));
 }
 
 void fErKombiNr::cb_bOKClicked() {

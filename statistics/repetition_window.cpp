@@ -146,8 +146,7 @@ void RepetitionWindow::cb_bSuchenClicked() {
     }
   });
   lListe.Mirror(lines_, LineGrowth::kAtEnd);
-  bzWocheJahr.setText(Wide(progress_text_));
-  bzWocheJahr.redraw();
+  ShowLabelText(bzWocheJahr, progress_text_);
   ShowSearchState(false);
   EvaluateMarkedRow();
 }

@@ -1,5 +1,6 @@
 #include "ui/search_controls.h"
 
+#include "core/text_width.h"
 #include "ui/wide_text.h"
 
 namespace zp {
@@ -40,8 +41,17 @@ void OptionButton::onMouseDoubleClick(finalcut::FMouseEvent* ev) {
     return;
   setChecked();
   redraw();
+  ending_double_click_ = true;
   if (on_double_click_)
     on_double_click_();
+}
+
+void OptionButton::onMouseUp(finalcut::FMouseEvent* ev) {
+  if (ending_double_click_) {
+    ending_double_click_ = false;
+    return;
+  }
+  FRadioButton::onMouseUp(ev);
 }
 
 void KeepFirstCharacters(NumberBox& box, int length,
@@ -52,12 +62,19 @@ void KeepFirstCharacters(NumberBox& box, int length,
     const finalcut::FString text = box.getText();
     if (text.getLength() >= keep) {
       box.setText(text.left(keep));
-      box.setCursorPosition(keep - 1);
+      // The toolkit counts cursor positions from 1.
+      box.setCursorPosition(keep);
       box.redraw();
     }
     if (changed)
       changed();
   });
+}
+
+void ShowLabelText(finalcut::FLabel& label, std::string_view text) {
+  label.setText(Wide(PadRight(text, static_cast<int>(label.getWidth()))));
+  if (label.isShown())
+    label.redraw();
 }
 
 }  // namespace zp

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <final/final.h>
@@ -29,16 +30,19 @@ class MirroredList final : public finalcut::FListBox {
   std::size_t shown_ = 0;
 };
 
-// An option button that also reports a double click.
+// An option button that also reports a double click. The release that
+// ends a double click is no click of its own.
 class OptionButton final : public finalcut::FRadioButton {
  public:
   OptionButton(const finalcut::FString& caption, finalcut::FWidget* parent);
 
   void SetDoubleClickHandler(std::function<void()> handler);
   void onMouseDoubleClick(finalcut::FMouseEvent* ev) override;
+  void onMouseUp(finalcut::FMouseEvent* ev) override;
 
  private:
   std::function<void()> on_double_click_;
+  bool ending_double_click_ = false;
 };
 
 // A box that holds at most `length` characters: on every change that
@@ -47,6 +51,10 @@ class OptionButton final : public finalcut::FRadioButton {
 // changed (may be empty) runs after every change.
 void KeepFirstCharacters(NumberBox& box, int length,
                          std::function<void()> changed = {});
+
+// Sets a label's text filled with blanks to its width, so a shorter text
+// (or none) covers the old one, and redraws it.
+void ShowLabelText(finalcut::FLabel& label, std::string_view text);
 
 }  // namespace zp
 

@@ -141,26 +141,72 @@ def fives_from_55():
                      len(FIVES) // 55 + 1, "heads")
 
 
-def distinct_draws(count, seed):
-    """count different random rows, three draws a week from 1955 on."""
-    rng, seen, draws = random.Random(seed), set(), []
-    while len(draws) < count:
-        row = tuple(sorted(rng.sample(range(1, 50), 6)))
+def find(screen, text):
+    """The 1-based (column, row) of the first cell of text on the screen."""
+    for row, line in enumerate(screen, 1):
+        col = line.find(text)
+        if col >= 0:
+            return col + 1, row
+    raise AssertionError("%r not on the screen" % text)
+
+
+def fours_from_2005_started_by_a_double_click():
+    expected = se.repetition_lines(DRAWS, 4, lambda c: c >= 4, 105)
+    with start("fours-2005") as z:
+        with_file(z, "LOTTO.ZP6")
+        ermittlungen(z, "v", "(•) 3 x")
+        z.type("05")  # replaces the selected "55"
+        screen = z.wait_for("Startjahr   05")
+        col, row = find(screen, "( ) 4 x")
+        z.double_click(col + 1, row)
+        screen = z.wait_until(
+            lambda s: idle(s) and "(•) 4 x" in "\n".join(s) and
+            re.search(r"Prüfe 29/26 - \d+", "\n".join(s)),
+            timeout=LONG, what="the search to end")
+        expect_equal(list_lines(screen, FOUR_LINE), expected[:5],
+                     "first lines of the list")
+
+
+def slow_search_draws(count, planted_sets, seed):
+    """count different draws, three a week from 1955 on, for a long search
+    with few lines: nearly all draws take their numbers from 1..20, so each
+    of their four-number sets lies in dozens of draws (none in exactly
+    three) and every one of their subsets is tested; spread among them, each
+    planted set of four numbers from 21..49 lies in exactly three draws."""
+    rng = random.Random(seed)
+    planted = []
+    while len(planted) < planted_sets:
+        candidate = set(rng.sample(range(21, 50), 4))
+        if all(len(candidate & p) <= 2 for p in planted):
+            planted.append(candidate)
+    copies = [(p, pair) for p in planted
+              for pair in ((1, 2), (3, 4), (5, 6))]
+    step = count // len(copies)
+    rows, seen = [], set()
+    while len(rows) < count:
+        k = len(rows)
+        if k % step == step // 2 and k // step < len(copies):
+            numbers, pair = copies[k // step]
+            row = tuple(sorted(numbers | {pair[0] + 2 * (k // step % 7),
+                                          pair[1] + 2 * (k // step % 7)}))
+        else:
+            row = tuple(sorted(rng.sample(range(1, 21), 6)))
         if row in seen:
             continue
         seen.add(row)
-        k = len(draws)
-        draws.append((1 + (k // 3) % 52, 1955 + k // 156, list(row)))
-    return draws
+        rows.append(row)
+    return [(1 + (k // 3) % 52, 1955 + k // 156, list(r))
+            for k, r in enumerate(rows)]
 
 
 def stopping_keeps_lines_and_evaluates_the_last_subset():
-    generated = distinct_draws(9000, 3)
+    generated = slow_search_draws(9000, 100, 3)
     data = lottery_file(49, generated)
     with start("fours-stop", {"VIELE.ZP6": data}) as z:
         with_file(z, "VIELE.ZP6")
         draws = read_draws(z.path("VIELE.ZP6"))
         expected = se.repetition_lines(draws, 4, lambda c: c == 3, 55)
+        assert 5 < len(expected) < 550, len(expected)
         ermittlungen(z, "v", "(•) 3 x")
         z.keys("Enter")
         z.wait_until(lambda s: re.search(r"Prüfe .* - ([5-9]|\d\d+)\b",
@@ -184,6 +230,19 @@ def stopping_keeps_lines_and_evaluates_the_last_subset():
         expect_equal(len(row), 4, "marked numbers %r" % sorted(row))
         expect_equal(shown_counts(screen), expected_counts(draws, row),
                      "counts of the marked row")
+
+        # Abbrechen during a search stops it and closes the window; the
+        # subset tested last is evaluated.
+        ermittlungen(z, "v", "(•) 3 x")
+        z.keys("Enter")
+        z.wait_until(lambda s: "Stop" in buttons_row(s), timeout=LONG,
+                     what="a running search")
+        z.keys("M-a")
+        z.wait_gone("Startjahr")
+        screen = z.wait_for(" 4 Zahlen mit", row=HELP_ROW)
+        row = set(marked_numbers(screen))
+        expect_equal(shown_counts(screen), expected_counts(draws, row),
+                     "counts after Abbrechen")
 
 
 # -- Kombinationszahlen and Summenzahlen ------------------------------------------
@@ -212,6 +271,37 @@ def kombinationszahlen_with_any_end_digit():
                            "Endziffer:           ?"), 1, "head")
 
 
+def kombinationszahlen_input_rules():
+    with start("kombinr-input") as z:
+        with_file(z, "LOTTO.ZP6")
+        ermittlungen(z, "k", "KombiNr (von-bis) :")
+        z.bell()
+        for key in ("x", "?"):
+            z.type(key)
+            expect_equal(z.bell(), True, "beep at %r in the lower bound" % key)
+        # Nine digits: from the eighth on, the last one typed replaces the
+        # eighth.
+        z.type("123456789")
+        z.wait_until(lambda s: re.search(r"\(von-bis\) :\s+12345679\s+-",
+                                         "\n".join(s)), what="cut to 8")
+        z.keys("Down")
+        z.wait_cursor_row(find(z.screen(), "-  100000")[1])
+        z.keys("Down")
+        z.wait_cursor_row(find(z.screen(), "Endziffer")[1])
+        z.type("?7")
+        screen = z.wait_until(lambda s: re.search(r"\(\?=0-9\) :\s+\?7\b",
+                                                  "\n".join(s)),
+                              what="the pattern ?7")
+        expect_equal(z.bell(), False, "no beep in the pattern")
+        # 12345679..100000 is empty.
+        z.keys("Enter")
+        screen = z.wait_until(idle, what="the search done")
+        expect_equal(list_lines(screen, KOMBI_LINE), [], "no line")
+        printed = print_to_file(z)
+        expect_equal(heads(printed, "Kombinationszahlen",
+                           "Endziffer:          ?7"), 1, "head")
+
+
 def summenzahlen_range_and_limit():
     with start("summen") as z:
         with_file(z, "LOTTO.ZP6")
@@ -231,7 +321,12 @@ def summenzahlen_range_and_limit():
         # the second, each with its text selected.
         z.keys("M-s")
         z.type("100")
+        bounds = find(z.screen(), "Summe   (von-bis)")[1]
+        z.wait_until(lambda s: re.search(r"\(von-bis\):\s+100\s+-", s[bounds - 1]),
+                     what="the lower bound typed")
         z.keys("Down")
+        z.wait_until(lambda s: z.cursor()[0] > find(s, "-  300")[0],
+                     what="the cursor in the upper bound")
         z.type("110")
         z.wait_until(lambda s: re.search(r"Summe   \(von-bis\):\s+100\s+-\s+110",
                                          "\n".join(s)), what="new bounds")
@@ -279,6 +374,18 @@ def ziehungsabstand_with_six_and_refusal_with_five():
         expect_equal(printed.count(numbers), len(expected) // 55 + 1,
                      "marked numbers in every head")
 
+        # A click on an option empties the list; a double click runs the
+        # check with that number of equal gaps.
+        col, row = find(z.screen(), "( ) 3")
+        z.click(col + 1, row)
+        z.wait_until(lambda s: list_lines(s, GAP_LINE) == [] and
+                     "Anzahl  =" not in "\n".join(s), what="an empty list")
+        three = se.gap_lines(DRAWS, set(SIX), 3)
+        z.double_click(col + 1, row)
+        wait_count(z, "Anzahl  = %d" % len(three))
+        z.wait_until(lambda s: list_lines(s, GAP_LINE)[:7] == three[:7],
+                     what="first lines %r" % three[:2])
+
 
 def zerlegungspruefung_with_six_and_refusal_with_five():
     normal, ordered = se.decomposition(DRAWS, SIX, 3)
@@ -316,9 +423,12 @@ def two_columns(left, right):
 run_cases([
     ("Viererwiederholungen 3 x from 55", fours_three_times_from_55),
     ("Fünferwiederholungen", fives_from_55),
+    ("Viererwiederholungen 4 x from 05 by a double click",
+     fours_from_2005_started_by_a_double_click),
     ("a stopped search keeps its lines and evaluates",
      stopping_keeps_lines_and_evaluates_the_last_subset),
     ("Kombinationszahlen 1..100000 with ?", kombinationszahlen_with_any_end_digit),
+    ("Kombinationszahlen: input rules", kombinationszahlen_input_rules),
     ("Summenzahlen: limit and a range", summenzahlen_range_and_limit),
     ("Ziehungsabstand", ziehungsabstand_with_six_and_refusal_with_five),
     ("Zerlegungsprüfung", zerlegungspruefung_with_six_and_refusal_with_five),
