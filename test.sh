@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
-# Builds ZAHLENPILOT and runs all tests: a warnings-as-errors build with the
-# unit and end-to-end tests, then the same tests on an ASan/UBSan build.
+# Builds ZAHLENPILOT and runs all tests: the check that no engine source
+# reaches a toolkit header, a warnings-as-errors build with the unit and
+# end-to-end tests, then the same tests on an ASan/UBSan build.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash cmake/install_deps.sh
 jobs=$(nproc)
 
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZP_WERROR=ON >/dev/null
+python3 tools/check_engine_layer.py build/test/compile_commands.json
 cmake --build build/test -j "$jobs"
 ctest --test-dir build/test --output-on-failure -j "$jobs"
 
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DZP_WERROR=ON -DZP_SANITIZE=ON >/dev/null
 cmake --build build/asan -j "$jobs"
 ctest --test-dir build/asan --output-on-failure -j "$jobs"
+
+# The readers under libFuzzer, briefly; tests/fuzz/run.sh SECONDS runs longer.
+bash tests/fuzz/run.sh 20

@@ -3,7 +3,8 @@
 # when all are present.
 set -euo pipefail
 packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          libfinal-dev libgpm-dev tmux python3 dpkg-dev)
+          libfinal-dev libgpm-dev tmux python3 dpkg-dev clang
+          libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' \

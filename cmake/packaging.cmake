@@ -7,7 +7,7 @@ install(TARGETS zpdos zpstart RUNTIME DESTINATION lib/zahlenpilot)
 install(TARGETS zpimport RUNTIME DESTINATION bin)
 install(PROGRAMS launcher/zahlenpilot.sh DESTINATION bin RENAME zahlenpilot)
 install(FILES data/LOTTO.ZP6 DESTINATION share/zahlenpilot)
-install(FILES help/ZPDOS.HLP DESTINATION share/zahlenpilot OPTIONAL)
+install(FILES help/ZPDOS.HLP DESTINATION share/zahlenpilot)
 
 set(CPACK_PACKAGE_NAME zahlenpilot)
 set(CPACK_PACKAGE_VENDOR "ZAHLENPILOT")

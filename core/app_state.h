@@ -19,6 +19,9 @@ constexpr int kEvaluationIdle = 0;
 constexpr int kEvaluationRunning = -1;
 constexpr int kEvaluationTimerStep = 2;
 
+// Element 11 of the Zeigen menu: every hit class.
+constexpr int kAllHitsElement = 11;
+
 // The process-wide state, created once by main and passed by reference to
 // every engine and window.
 struct AppState {
@@ -27,7 +30,8 @@ struct AppState {
   // Draw k occupies words 6k..6k+5; the first draw whose w0 is 0 ends it.
   std::vector<std::uint16_t> DrawStore;
 
-  // The applied evaluation range, as positions and split.
+  // The span set by loading, creating or adding to a file ("&Gesamt" goes
+  // back to it), and the applied evaluation range, split.
   int StartPosition = kFirstRangePosition;
   int EndPosition = kFirstRangePosition;
   int StartWeek = 1;
@@ -62,6 +66,11 @@ struct AppState {
   // kEvaluationIdle after a pump.
   int EvaluationActive = kEvaluationIdle;
   bool StoreIsNew = true;
+  // The element 0..11 of the Zeigen menu that is checked; the lower panels
+  // show its class.
+  int ChosenHitElement = kAllHitsElement;
+  // "Automatisch auswerten": every change of the number field evaluates.
+  bool AutoEvaluate = true;
 
   std::string FileName = "OHNENAME.ZP6";  // kept trimmed; shown padded to 12
   std::string FilePath;                   // directory incl. trailing "/"

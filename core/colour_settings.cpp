@@ -1,10 +1,9 @@
 #include "core/colour_settings.h"
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
 
 #include "core/error_text.h"
+#include "core/file_access.h"
 #include "core/number_format.h"
 #include "core/replacing_write.h"
 
@@ -156,14 +155,14 @@ std::string ColourIniText(const ColourSettings& colours) {
 }
 
 bool ReadColourIni(const std::string& path, ColourSettings& colours) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
+  std::string text;
+  try {
+    text = ReadFileByName(path, kMaxColourIniBytes + 1);
+  } catch (const FileError&) {
     return false;
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad())
+  }
+  if (text.size() > kMaxColourIniBytes)
     return false;
-  const std::string text = content.str();
   std::size_t pos = 0;
   for (const FileEntry& entry : FileOrder(colours)) {
     const std::optional<int> value = NextNumber(text, pos);

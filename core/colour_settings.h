@@ -2,6 +2,7 @@
 #define ZP_CORE_COLOUR_SETTINGS_H_
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,6 +56,8 @@ inline constexpr int kStandardTitleChoice = 5;
 inline constexpr int kStandardMenuChoice = 7;
 
 inline constexpr const char* kColourIniName = "ZPFARBEN.INI";
+// Two short lines: a larger file is no settings file.
+inline constexpr std::size_t kMaxColourIniBytes = 4096;
 
 // Selecting element k (0..8) of a group sets that group's colours at once;
 // the choice indexes themselves are stored when the dialog is confirmed.
@@ -75,10 +78,11 @@ ColourSettings WithImpliedColours(const ColourSettings& colours);
 std::string ColourIniText(const ColourSettings& colours);
 
 // Reads the thirteen numbers (separated by blanks, commas or line ends) in
-// file order into colours. False when the file is missing or unreadable, or
-// when it ends or holds something else than a valid value before all
-// thirteen were read; the values read up to then keep their new values.
-// Colours must be 0..15 and choices 0..8.
+// file order into colours. False when the file is missing, unreadable, no
+// regular file or larger than kMaxColourIniBytes, or when it ends or holds
+// something else than a valid value before all thirteen were read; the values
+// read up to then keep their new values. Colours must be 0..15 and choices
+// 0..8.
 bool ReadColourIni(const std::string& path, ColourSettings& colours);
 
 // Writes the file through a temporary file renamed over it, so a failed

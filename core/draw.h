@@ -25,7 +25,8 @@ constexpr int kLowestNumberRange = 30;
 
 // Bit set of lottery numbers 1..49: four words, 14 numbers each on bits 0-6
 // and 8-14 (bits 7 and 15 stay free), the fourth word only in its low byte.
-using NumberMask = std::array<std::uint16_t, 4>;
+constexpr int kMaskWords = 4;
+using NumberMask = std::array<std::uint16_t, kMaskWords>;
 
 // Hit classes: 0..6 hits, 7 = five hits + Zusatzzahl, 8 = three + Zusatzzahl.
 constexpr int kHitClassCount = 9;
@@ -35,7 +36,8 @@ constexpr int kClassAllHits = 9;  // menu selection "all": classes 1..8
 using HitCounts = std::array<int, kHitClassCount>;
 
 // Six numbers in ascending order.
-using Row = std::array<int, 6>;
+constexpr int kNumbersPerDraw = 6;
+using Row = std::array<int, kNumbersPerDraw>;
 
 struct DecodedDraw {
   int week = 0;

@@ -92,7 +92,7 @@ DecodedDraw DecodeDraw(const std::uint16_t* words) {
   const NumberMask mask{words[1], words[2], words[3],
                         static_cast<std::uint16_t>(words[4] & 0xFF)};
   int found = 0;
-  for (int n = 1; n <= kHighestNumber && found < 6; ++n) {
+  for (int n = 1; n <= kHighestNumber && found < kNumbersPerDraw; ++n) {
     if (MaskContains(n, mask))
       d.numbers[found++] = n;
   }
@@ -112,7 +112,7 @@ void AddToMask(NumberMask& mask, int n) {
   if (n < 1 || n > kHighestNumber)
     return;
   const auto& t = Tables().MaskTable;
-  for (int w = 0; w < 4; ++w)
+  for (int w = 0; w < kMaskWords; ++w)
     mask[w] |= t[w][n];
 }
 
@@ -120,7 +120,7 @@ void RemoveFromMask(NumberMask& mask, int n) {
   if (n < 1 || n > kHighestNumber)
     return;
   const auto& t = Tables().MaskTable;
-  for (int w = 0; w < 4; ++w)
+  for (int w = 0; w < kMaskWords; ++w)
     mask[w] &= static_cast<std::uint16_t>(~t[w][n]);
 }
 
@@ -193,8 +193,6 @@ void ApplyNumberRange(AppState& state) {
 void ApplyEvaluationRange(AppState& state) {
   const WeekYear start = SplitRangePosition(state.RangeDialogStart);
   const WeekYear end = SplitRangePosition(state.RangeDialogEnd);
-  state.StartPosition = state.RangeDialogStart;
-  state.EndPosition = state.RangeDialogEnd;
   state.StartWeek = start.week;
   state.StartYearCode = start.year_code;
   state.EndWeek = end.week;
@@ -207,6 +205,8 @@ void ApplyEvaluationRange(AppState& state) {
 }
 
 void SetEvaluationRange(AppState& state, int start_position, int end_position) {
+  state.StartPosition = start_position;
+  state.EndPosition = end_position;
   state.RangeDialogStart = start_position;
   state.RangeDialogEnd = end_position;
   ApplyEvaluationRange(state);

@@ -2,6 +2,7 @@
 #define ZP_CORE_DRAW_STORE_H_
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "core/app_state.h"
@@ -9,8 +10,9 @@
 
 namespace zp {
 
-inline constexpr std::string_view kStoreFullMessage =
-    "Die Lottodatei ist voll (höchstens 10000 Ziehungen).";
+inline const std::string kStoreFullMessage =
+    "Die Lottodatei ist voll (höchstens " + std::to_string(kMaxDraws) +
+    " Ziehungen).";
 
 // Builds the lookup tables, empties the store and resets the range flags to
 // "every week" as at start-up.
@@ -60,9 +62,9 @@ void ClearNumberField(AppState& state);
 void ApplyNumberRange(AppState& state);
 
 // Takes the range from the range dialog's positions, splits it and rebuilds
-// the RangeFlagTable.
+// the RangeFlagTable. The held span (StartPosition, EndPosition) stays.
 void ApplyEvaluationRange(AppState& state);
-// Sets the applied range and the dialog's positions at once.
+// Sets the held span, the dialog's positions and the applied range at once.
 void SetEvaluationRange(AppState& state, int start_position, int end_position);
 bool IsDrawInRange(const AppState& state, int word_index);
 

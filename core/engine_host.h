@@ -29,6 +29,10 @@ class EngineHost {
   virtual void ShowCounts(const HitCounts& /*counts*/) {}
   // The mark states of the number field changed.
   virtual void NumberFieldChanged() {}
+  // The engine re-read the number field and scored the marked row as the
+  // evaluation refresh does; the window redraws the number-field window's
+  // panels and status line for it.
+  virtual void RowEvaluated() {}
   // A German message box with an OK button; an empty title shows none.
   virtual void Message(std::string_view /*text*/, std::string_view /*title*/) {}
 };

@@ -26,6 +26,7 @@ std::string ErrorText(int error_number, const std::string& path) {
       return "Pfad nicht gefunden";
     case ENOSPC:
     case EDQUOT:
+    case EFBIG:
       return "Diskette/Festplatte voll";
     case EACCES:
     case EPERM:
@@ -45,7 +46,11 @@ std::string ErrorText(int error_number, const std::string& path) {
 }
 
 void ThrowErrno(const std::string& path) {
-  throw FileError(ErrorText(errno, path));
+  ThrowError(errno, path);
+}
+
+void ThrowError(int error_number, const std::string& path) {
+  throw FileError(ErrorText(error_number, path), error_number);
 }
 
 }  // namespace zp

@@ -14,14 +14,22 @@ inline constexpr const char* kTypeMismatchText = "Typen unverträglich";
 std::string ErrorText(int error_number, const std::string& path = "");
 
 // A failed file, printer or clipboard operation; what() is the German text
-// shown by ShowErrorMessage.
+// shown by ShowErrorMessage. error_number() is the errno behind it, 0 when
+// the failure was no system error.
 class FileError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit FileError(const std::string& text, int error_number = 0)
+      : std::runtime_error(text), error_number_(error_number) {}
+  int error_number() const { return error_number_; }
+
+ private:
+  int error_number_;
 };
 
 // Throws FileError with the text of the current errno.
 [[noreturn]] void ThrowErrno(const std::string& path = "");
+// Throws FileError with the text of error_number.
+[[noreturn]] void ThrowError(int error_number, const std::string& path = "");
 
 }  // namespace zp
 

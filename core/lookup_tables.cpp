@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "core/draw.h"
+
 namespace zp {
 namespace {
 
 void FillMaskTable(LookupTables& t) {
-  for (int n = 1; n <= 49; ++n) {
+  for (int n = 1; n <= kHighestNumber; ++n) {
     const int word = (n - 1) / 14;
     const int pos = (n - 1) % 14;
     const int bit = pos < 7 ? pos : pos + 1;  // bit 7 stays free
@@ -15,7 +17,7 @@ void FillMaskTable(LookupTables& t) {
 }
 
 void FillBitCountTable(LookupTables& t) {
-  for (int v = 0; v < 32767; ++v) {
+  for (int v = 0; v < static_cast<int>(t.BitCountTable.size()); ++v) {
     t.BitCountTable[v] = static_cast<std::uint8_t>(__builtin_popcount(v));
   }
 }
@@ -23,8 +25,8 @@ void FillBitCountTable(LookupTables& t) {
 // Product n-k+1..n over k! in floating point, rounded, as designed; exact
 // for every n <= 49, k <= 6.
 void FillBinomialTable(LookupTables& t) {
-  for (int n = 1; n <= 49; ++n) {
-    for (int k = 1; k <= 6; ++k) {
+  for (int n = 1; n <= kHighestNumber; ++n) {
+    for (int k = 1; k <= kNumbersPerDraw; ++k) {
       if (n < k)
         continue;
       double product = 1.0;

@@ -1,14 +1,19 @@
 #include "core/lottery_file.h"
 
-#include <cstdio>
-#include <memory>
+#include <algorithm>
+#include <array>
+#include <fcntl.h>
+#include <span>
+#include <string>
 #include <sys/stat.h>
 
 #include "core/draw_store.h"
 #include "core/error_text.h"
+#include "core/file_access.h"
 #include "core/lookup_tables.h"
 #include "core/number_format.h"
 #include "core/replacing_write.h"
+#include "core/screen.h"
 #include "core/text_width.h"
 
 namespace zp {
@@ -16,14 +21,11 @@ namespace {
 
 constexpr int kHeaderBytes = 2;
 constexpr int kRecordBytes = 10;
+// A record is the first five words of a draw; the sixth is the store's own.
+constexpr int kRecordWords = kRecordBytes / 2;
 // The save bar moves per piece written.
 constexpr std::size_t kSaveChunkBytes = 4000;
 constexpr const char* kLoadingText = "Lade Datei ...";
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
 
 std::uint16_t Word(const unsigned char* p) {
   return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
@@ -54,7 +56,8 @@ bool IsValidRecord(const std::uint16_t* w, const NumberMask& allowed) {
   const int week = w[0] & 0xFF, year_code = w[0] >> 8;
   if (!IsValidDate(week, year_code))
     return false;
-  for (int i = 1; i <= 3; ++i) {
+  // The three full mask words keep bits 7 and 15 free.
+  for (int i = 1; i < kMaskWords; ++i) {
     if (w[i] & 0x8080)
       return false;
   }
@@ -87,24 +90,57 @@ class YearProgress {
   int shown_ = 0;
 };
 
+// Hands out the bytes of an open file in pieces of a record or the header,
+// reading as they arrive, so the year codes show while a slow medium still
+// delivers the file.
+class PieceReader {
+ public:
+  PieceReader(int fd, const std::string& path) : fd_(fd), path_(path) {}
+  // The next size bytes; nullptr when the file ends before them.
+  const unsigned char* Take(std::size_t size) {
+    while (filled_ - at_ < size) {
+      std::copy(buffer_.begin() + static_cast<std::ptrdiff_t>(at_),
+                buffer_.begin() + static_cast<std::ptrdiff_t>(filled_),
+                buffer_.begin());
+      filled_ -= at_;
+      at_ = 0;
+      const std::size_t n =
+          ReadSome(fd_, std::span(buffer_).subspan(filled_), path_);
+      if (n == 0)
+        return nullptr;
+      filled_ += n;
+    }
+    const unsigned char* piece = buffer_.data() + at_;
+    at_ += size;
+    return piece;
+  }
+
+ private:
+  int fd_;
+  const std::string& path_;
+  std::array<unsigned char, 400 * kRecordBytes> buffer_{};
+  std::size_t filled_ = 0;
+  std::size_t at_ = 0;
+};
+
 // Reads all records into the store; returns the number of draws.
-int ReadRecords(std::FILE* f, AppState& state, const std::string& name,
+int ReadRecords(PieceReader& reader, AppState& state, const std::string& name,
                 EngineHost& host) {
   YearProgress progress(host);
   const NumberMask allowed = NumbersUpTo(state.NumberRangeMax);
-  unsigned char buffer[kRecordBytes];
   int count = 0;
-  while (std::fread(buffer, 1, kRecordBytes, f) == kRecordBytes) {
+  // An incomplete record at the end is ignored.
+  while (const unsigned char* record = reader.Take(kRecordBytes)) {
     std::uint16_t* w = &state.DrawStore[count * kWordsPerDraw];
-    if (Word(buffer) == 0)
+    if (Word(record) == 0)
       break;
     if (count == kMaxDraws) {
-      throw FileError(
-          "Die Datei enthält mehr als 10000 Ziehungen und kann nicht geladen "
-          "werden.");
+      throw FileError("Die Datei enthält mehr als " +
+                      std::to_string(kMaxDraws) +
+                      " Ziehungen und kann nicht geladen werden.");
     }
-    for (int i = 0; i < 5; ++i)
-      w[i] = Word(buffer + 2 * i);
+    for (int i = 0; i < kRecordWords; ++i)
+      w[i] = Word(record + 2 * i);
     w[5] = 0;
     if (!IsValidRecord(w, allowed)) {
       throw FileError(InvalidFileText(name, count + 1));
@@ -112,30 +148,23 @@ int ReadRecords(std::FILE* f, AppState& state, const std::string& name,
     progress.Record(w[0] >> 8);
     ++count;
   }
-  if (std::ferror(f))
-    ThrowErrno(name);
-  // An incomplete record at the end is ignored.
   state.DrawStore[count * kWordsPerDraw] = 0;
   return count;
 }
 
 void LoadInto(AppState& state, const std::string& path, const std::string& name,
               EngineHost& host) {
-  File f(std::fopen(path.c_str(), "rb"));
-  if (!f)
-    ThrowErrno(path);
-  unsigned char header[kHeaderBytes];
-  if (std::fread(header, 1, kHeaderBytes, f.get()) != kHeaderBytes) {
-    if (std::ferror(f.get()))
-      ThrowErrno(path);
+  const FileHandle file = OpenFileByName(path, O_RDONLY);
+  PieceReader reader(file.fd(), path);
+  const unsigned char* header = reader.Take(kHeaderBytes);
+  if (header == nullptr)
     throw FileError(InvalidFileText(name, 0));
-  }
   const int n = static_cast<std::int16_t>(Word(header));
   if (n < kLowestNumberRange || n > kHighestNumber) {
     throw FileError(InvalidFileText(name, 0));
   }
   state.NumberRangeMax = n;
-  const int count = ReadRecords(f.get(), state, name, host);
+  const int count = ReadRecords(reader, state, name, host);
   int start = kFirstRangePosition, end = kFirstRangePosition;
   if (count > 0) {
     const auto& store = state.DrawStore;
@@ -149,10 +178,8 @@ void LoadInto(AppState& state, const std::string& path, const std::string& name,
   state.StoreIsNew = false;
 }
 
-mode_t NewFileMode(const std::string& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) == 0)
-    return st.st_mode & 07777;
+// The mode of a new file; an existing one keeps its own.
+mode_t NewFileMode() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;
@@ -164,7 +191,7 @@ std::vector<unsigned char> FileImage(const AppState& state) {
   PutWord(bytes.data(), static_cast<std::uint16_t>(state.NumberRangeMax));
   for (int k = 0; k < count; ++k) {
     unsigned char* out = bytes.data() + kHeaderBytes + k * kRecordBytes;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kRecordWords; ++i) {
       PutWord(out + 2 * i, state.DrawStore[k * kWordsPerDraw + i]);
     }
   }
@@ -172,14 +199,14 @@ std::vector<unsigned char> FileImage(const AppState& state) {
 }
 
 // The bar of the save: round(k / (D + 1) * 80) with D the draws of the range,
-// kept within the label's 80 characters.
+// kept within the label, which is as wide as the screen.
 class SaveProgress {
  public:
   SaveProgress(EngineHost& host, int draws_in_range)
       : host_(host), divisor_(draws_in_range + 1.0) {}
   void Written(int k) {
-    int length = RoundHalfEven(k / divisor_ * 80.0);
-    length = std::min(length, 80);
+    int length = RoundHalfEven(k / divisor_ * kScreenColumns);
+    length = std::min(length, kScreenColumns);
     if (length == shown_)
       return;
     shown_ = length;
@@ -231,7 +258,7 @@ void SaveLotteryFile(AppState& state, const std::string& directory,
   state.FilePath = directory;
   SaveProgress progress(host, DrawsInRange(state));
   const std::string path = FullFileName(directory, name);
-  WriteFileReplacing(path, FileImage(state), ".zp6-", NewFileMode(path),
+  WriteFileReplacing(path, FileImage(state), ".zp6-", NewFileMode(),
                      kSaveChunkBytes, [&progress](std::size_t done) {
                        if (done > kHeaderBytes)
                          progress.Written(static_cast<int>(

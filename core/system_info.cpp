@@ -1,10 +1,10 @@
 #include "core/system_info.h"
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <sys/sysinfo.h>
+
+#include "core/file_access.h"
 
 namespace zp {
 
@@ -33,10 +33,7 @@ std::optional<long long> ParseMemAvailable(std::string_view meminfo) {
 }
 
 long long FreeMemoryBytes() {
-  std::ifstream file("/proc/meminfo");
-  std::ostringstream text;
-  text << file.rdbuf();
-  if (const auto bytes = ParseMemAvailable(text.str()))
+  if (const auto bytes = ParseMemAvailable(ReadFileOrNothing("/proc/meminfo")))
     return *bytes;
   struct sysinfo info {};
   if (sysinfo(&info) != 0)

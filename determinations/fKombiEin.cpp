@@ -20,11 +20,6 @@ constexpr int kWidth = 36;
 constexpr int kHeight = 10;
 constexpr int kClientWidth = kWidth - 2;
 
-const int kRegistered = [] {
-  SetKombiNrQuery(KombiNrQuery);
-  return 0;
-}();
-
 }  // namespace
 
 fKombiEin::fKombiEin(finalcut::FWidget* parent) : FDialog{parent} {

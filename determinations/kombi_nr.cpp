@@ -45,7 +45,7 @@ std::int32_t MaxKombiNr(int n) {
 std::int32_t KombiNrOfRow(const Row& row, int n) {
   // Binomial() is 0 for a < b and for a <= 0.
   std::int32_t k = Binomial(n, 6) - Binomial(n - row[0] + 1, 6);
-  for (int i = 1; i <= 4; ++i) {
+  for (int i = 1; i < kNumbersPerDraw - 1; ++i) {
     k += Binomial(n - row[i - 1], 6 - i) - Binomial(n - row[i] + 1, 6 - i);
   }
   return k + (row[5] - row[4]);

@@ -42,7 +42,7 @@ void RowCheckWindow::SetControls(std::span<OptionButton> options,
   SetAbortButton(cancel);
   for (OptionButton& option : options_) {
     option.addCallback("clicked", [this] { cb_OptionClicked(); });
-    option.SetDoubleClickHandler([this] { cb_bOKClicked(); });
+    option.SetStartHandler([this] { cb_bOKClicked(); });
   }
 }
 

@@ -9,6 +9,7 @@
 #include "output/search_reports.h"
 #include "ui/command_frame.h"
 #include "ui/engine_window.h"
+#include "ui/option_button.h"
 #include "ui/search_controls.h"
 
 namespace zp {

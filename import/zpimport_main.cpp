@@ -3,17 +3,15 @@
 //
 //   zpimport [--dry-run] [--skip-bad] [--series weekend|wednesday] CSV FILE
 
-#include <cerrno>
-#include <fcntl.h>
 #include <iostream>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 #include "core/app_state.h"
 #include "core/draw_store.h"
 #include "core/error_text.h"
+#include "core/file_access.h"
 #include "core/lottery_file.h"
 #include "core/number_format.h"
 #include "maintenance/draw_import.h"
@@ -61,37 +59,6 @@ bool ParseOptions(int argc, char** argv, Options& options) {
   options.csv = files[0];
   options.lottery_file = files[1];
   return true;
-}
-
-// The whole text of a regular file; a FIFO or device is refused rather
-// than waited on.
-std::string ReadTextFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0)
-    zp::ThrowErrno(path);
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    const int error = S_ISDIR(info.st_mode) ? EISDIR : EIO;
-    ::close(fd);
-    throw zp::FileError(zp::ErrorText(error, path));
-  }
-  std::string text;
-  char buffer[65536];
-  while (true) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n < 0) {
-      const int error = errno;
-      ::close(fd);
-      throw zp::FileError(zp::ErrorText(error, path));
-    }
-    if (n == 0)
-      break;
-    text.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return text;
 }
 
 bool Exists(const std::string& path) {
@@ -158,7 +125,7 @@ int Run(const Options& options) {
   try {
     if (!is_new)
       zp::LoadLotteryFile(state, "", options.lottery_file);
-    csv = zp::ReadDrawCsv(ReadTextFile(options.csv));
+    csv = zp::ReadDrawCsv(zp::ReadFileByName(options.csv));
   } catch (const zp::FileError& e) {
     std::cerr << "Fehlermeldung: " << e.what() << "\n";
     return kExitConflict;
@@ -203,6 +170,7 @@ int Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  zp::IgnoreFileSizeSignal();
   Options options;
   if (!ParseOptions(argc, argv, options)) {
     std::cerr << kUsage << "\n";

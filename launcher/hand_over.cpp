@@ -5,21 +5,22 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
+
+#include "core/error_text.h"
+#include "core/file_access.h"
 
 namespace zp {
 namespace {
 
 bool IsReadableFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0)
+  try {
+    OpenFileByName(path, O_RDONLY);
+    return true;
+  } catch (const FileError&) {
     return false;
-  struct stat st {};
-  const bool ok = ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode);
-  ::close(fd);
-  return ok;
+  }
 }
 
 std::string LowerCaseStem(std::string_view dos_name) {

@@ -8,8 +8,8 @@ namespace zp {
 
 // Looks a program named the DOS way ("ZPWERK.EXE") up in the current
 // directory: first under that exact name, then as its lower-case name
-// without the extension ("zpwerk"). A file counts when it can be opened for
-// reading and is no directory. Returns "./<name>" or "" when neither exists.
+// without the extension ("zpwerk"). A file counts when it is a regular file
+// that can be opened for reading. Returns "./<name>" or "" when neither exists.
 std::string FindProgram(std::string_view dos_name);
 
 // The errno that would keep the program from being started (0 when it has

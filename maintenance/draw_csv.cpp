@@ -114,7 +114,7 @@ std::optional<CsvDrawLine> ParseLine(const std::vector<std::string_view>& f,
   const auto date = field(c.date);
   if (!date || !ParseCalendarDate(Trim(*date), draw.date))
     return std::nullopt;
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < kNumbersPerDraw; ++i) {
     const auto text = field(c.numbers[i]);
     const auto value = text ? ParseInt(*text) : std::nullopt;
     if (!value)

@@ -41,7 +41,7 @@ std::string DrawProblem(const CsvDrawLine& d, const IsoWeek& week,
   const std::string range = " außerhalb 1.." + std::to_string(number_range);
   if (!IsValidDate(week.week, week.year - 1900))
     return "Datum " + FormatCalendarDate(d.date) + " außerhalb 1950..2049";
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < kNumbersPerDraw; ++i) {
     const int n = d.numbers[i];
     if (n < 1 || n > number_range)
       return "Zahl " + std::to_string(n) + range;
@@ -112,7 +112,7 @@ struct StoredDraw {
 
 std::vector<StoredDraw> StoredDraws(const AppState& state) {
   std::vector<StoredDraw> stored;
-  for (int w = 0; w < DrawStoreEnd(state); w += kWordsPerDraw) {
+  for (int w = 0, end = DrawStoreEnd(state); w < end; w += kWordsPerDraw) {
     const DecodedDraw d = DecodeDrawAt(state, w);
     stored.push_back({MakeRangePosition(d.week, d.year_code), d.numbers});
   }

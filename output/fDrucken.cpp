@@ -13,7 +13,7 @@ namespace {
 
 using finalcut::FKey;
 
-constexpr int kFileOption = 3;
+constexpr int kFileOption = 3;  // the last one, after LPT1..LPT3
 constexpr const char* kDefaultPrintFile = "DRUCK.PRN";
 constexpr int kDialogWidth = 40;
 constexpr int kDialogHeight = 12;
@@ -27,33 +27,30 @@ int PortOption(const std::string& destination) {
 }  // namespace
 
 fDrucken::fDrucken(finalcut::FWidget* parent) : RedrawingDialog{parent} {
-  setText("Druckausgabe");
-  Layout();
+  InitLayout();
   InitCallbacks();
-  tDatei.setText(kDefaultPrintFile);
-  tDatei.SetFocusTargets(&oDruck[0], &bOK);
-  ShowDestination("LPT1");
 }
 
-void fDrucken::Layout() {
+void fDrucken::InitLayout() {
+  setText("Druckausgabe");
   setGeometry(CentredPosition(kDialogWidth, kDialogHeight),
               {kDialogWidth, kDialogHeight}, false);
   rDruck.setGeometry({2, 1}, {36, 6}, false);
-  for (int i = 0; i < 4; ++i) {
-    oDruck[static_cast<std::size_t>(i)].setGeometry({1, 1 + i}, {11, 1}, false);
-  }
+  for (int i = 0; i < kOptionCount; ++i)
+    Option(i).setGeometry({1, 1 + i}, {11, 1}, false);
   tDatei.setGeometry({13, 4}, {20, 1}, false);
   bOK.setGeometry({5, 8}, {12, 1}, false);
   bAbbrechen.setGeometry({21, 8}, {14, 1}, false);
   bOK.unsetShadow();
   bAbbrechen.unsetShadow();
+  tDatei.setText(kDefaultPrintFile);
+  tDatei.SetFocusTargets(&oDruck[0], &bOK);
+  ShowDestination("LPT1");
 }
 
 void fDrucken::InitCallbacks() {
-  for (int i = 0; i < 4; ++i) {
-    oDruck[static_cast<std::size_t>(i)].addCallback(
-        "clicked", [this, i] { cb_oDruckClicked(i); });
-  }
+  for (int i = 0; i < kOptionCount; ++i)
+    Option(i).addCallback("clicked", [this, i] { cb_oDruckClicked(i); });
   bOK.addCallback("clicked", [this] { cb_bOKClicked(); });
   bAbbrechen.addCallback("clicked", [this] { hide(); });
 }
@@ -68,8 +65,12 @@ void fDrucken::cb_oDruckClicked(int option) {
   tDatei.FocusSelected();
 }
 
+finalcut::FRadioButton& fDrucken::Option(int option) {
+  return oDruck[static_cast<std::size_t>(option)];
+}
+
 void fDrucken::SelectOption(int option) {
-  auto& button = oDruck[static_cast<std::size_t>(option)];
+  auto& button = Option(option);
   button.setChecked();
   button.setFocus();
   rDruck.redraw();
@@ -97,7 +98,7 @@ void fDrucken::cb_bOKClicked() {
 
 void fDrucken::ShowDestination(const std::string& destination) {
   const int option = PortOption(destination);
-  oDruck[static_cast<std::size_t>(option)].setChecked();
+  Option(option).setChecked();
   if (option == kFileOption) {
     tDatei.setText(Wide(destination));
     tDatei.setEnable();
@@ -107,7 +108,7 @@ void fDrucken::ShowDestination(const std::string& destination) {
 }
 
 int fDrucken::ChosenOption() const {
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < kOptionCount; ++i) {
     if (oDruck[static_cast<std::size_t>(i)].isChecked())
       return i;
   }

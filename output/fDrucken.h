@@ -28,16 +28,19 @@ class fDrucken final : public RedrawingDialog {
   void onKeyPress(finalcut::FKeyEvent* ev) override;
 
  private:
-  void Layout();
-  void SelectOption(int option);
+  static constexpr int kOptionCount = 4;
+
+  void InitLayout();
   void InitCallbacks();
+  finalcut::FRadioButton& Option(int option);
+  void SelectOption(int option);
   void ShowDestination(const std::string& destination);
   int ChosenOption() const;
   void cb_oDruckClicked(int option);
   void cb_bOKClicked();
 
   finalcut::FButtonGroup rDruck{"Nach", this};
-  std::array<finalcut::FRadioButton, 4> oDruck{
+  std::array<finalcut::FRadioButton, kOptionCount> oDruck{
       finalcut::FRadioButton{"LPT&1", &rDruck},
       finalcut::FRadioButton{"LPT&2", &rDruck},
       finalcut::FRadioButton{"LPT&3", &rDruck},

@@ -15,14 +15,12 @@ constexpr int kDialogHeight = 21;
 }  // namespace
 
 fMerker::fMerker(finalcut::FWidget* parent) : RedrawingDialog{parent} {
-  setText("Zwischenspeicher");
-  Layout();
-  bLoeschen.addCallback("clicked", [this] { cb_bLoeschenClicked(); });
-  bDrucken.addCallback("clicked", [this] { cb_bDruckenClicked(); });
-  bAbbrechen.addCallback("clicked", [this] { hide(); });
+  InitLayout();
+  InitCallbacks();
 }
 
-void fMerker::Layout() {
+void fMerker::InitLayout() {
+  setText("Zwischenspeicher");
   setGeometry(CentredPosition(kDialogWidth, kDialogHeight),
               {kDialogWidth, kDialogHeight}, false);
   tMerker.setGeometry({1, 2}, {62, 14}, false);
@@ -31,6 +29,12 @@ void fMerker::Layout() {
   bAbbrechen.setGeometry({46, 17}, {13, 1}, false);
   for (finalcut::FButton* button : {&bLoeschen, &bDrucken, &bAbbrechen})
     button->unsetShadow();
+}
+
+void fMerker::InitCallbacks() {
+  bLoeschen.addCallback("clicked", [this] { cb_bLoeschenClicked(); });
+  bDrucken.addCallback("clicked", [this] { cb_bDruckenClicked(); });
+  bAbbrechen.addCallback("clicked", [this] { hide(); });
 }
 
 void fMerker::Edit() {

@@ -19,7 +19,8 @@ class fMerker final : public RedrawingDialog {
   void Edit();
 
  private:
-  void Layout();
+  void InitLayout();
+  void InitCallbacks();
   void TakeEdits();
   void cb_bLoeschenClicked();
   void cb_bDruckenClicked();

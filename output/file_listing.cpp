@@ -4,12 +4,13 @@
 #include <cerrno>
 #include <dirent.h>
 #include <filesystem>
-#include <fstream>
 #include <memory>
+#include <sstream>
 #include <sys/stat.h>
 #include <utility>
 
 #include "core/error_text.h"
+#include "core/file_access.h"
 #include "output/utf8.h"
 
 namespace zp {
@@ -277,7 +278,7 @@ std::vector<std::string> ParseBlockDeviceMounts(std::istream& proc_mounts) {
 
 std::vector<std::string> ListDrives(const std::string& proc_mounts_path) {
   std::vector<std::string> drives{"/"};
-  std::ifstream in(proc_mounts_path);
+  std::istringstream in(ReadFileOrNothing(proc_mounts_path));
   for (const std::string& mount : ParseBlockDeviceMounts(in)) {
     const std::string path = NormalizePath(mount);
     if (path != "/" && IsDirectory(path))

@@ -2,12 +2,10 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
-#include <unistd.h>
 #include <utility>
 
 #include "core/error_text.h"
+#include "core/file_access.h"
 #include "output/clipboard.h"
 #include "output/cp437.h"
 #include "output/print_layout.h"
@@ -26,17 +24,6 @@ bool IsOldDeviceName(std::string_view destination) {
 bool IsMissingDevice(int error_number) {
   return error_number == ENOENT || error_number == ENXIO ||
          error_number == ENODEV;
-}
-
-std::string ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
-    ThrowErrno(path);
-  std::string text{std::istreambuf_iterator<char>(in),
-                   std::istreambuf_iterator<char>()};
-  if (in.bad())
-    ThrowErrno(path);
-  return text;
 }
 
 // The lines of a text file; CR LF, CR and LF all end a line, and a last
@@ -85,10 +72,7 @@ PrintChannel::PrintChannel(std::string destination,
                      : std::move(destination);
 }
 
-PrintChannel::~PrintChannel() {
-  if (fd_ >= 0)
-    ::close(fd_);
-}
+PrintChannel::~PrintChannel() = default;
 
 void PrintChannel::Open() {
   int flags = O_WRONLY | O_APPEND | O_CLOEXEC;
@@ -97,27 +81,25 @@ void PrintChannel::Open() {
     flags |= O_CREAT;
   if (!is_device_ && IsOldDeviceName(path_))
     flags = (flags & ~O_APPEND) | O_TRUNC;
-  fd_ = ::open(path_.c_str(), flags, 0666);
-  if (fd_ >= 0)
-    return;
-  if (is_device_ && IsMissingDevice(errno))
-    throw FileError(std::string(kDeviceMissingText));
-  ThrowErrno(path_);
+  try {
+    file_ = OpenFileByName(
+        path_, flags, 0666,
+        is_device_ ? FileKind::kRegularOrDevice : FileKind::kRegular);
+  } catch (const FileError& error) {
+    if (is_device_ && IsMissingDevice(error.error_number()))
+      throw FileError(std::string(kDeviceMissingText), error.error_number());
+    throw;
+  }
 }
 
 void PrintChannel::Write(std::string_view text) {
-  if (fd_ < 0)
+  if (!file_.is_open())
     Open();
   const std::string bytes = is_device_ ? Utf8ToCp437(text) : std::string(text);
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n < 0)
-      ThrowErrno(path_);
-    done += static_cast<std::size_t>(n);
-  }
+  WriteAllBytes(
+      file_.fd(),
+      {reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()},
+      path_);
 }
 
 void PrintChannel::PrintLine(std::string_view line) {
@@ -131,11 +113,7 @@ void PrintChannel::PageFeed() {
 }
 
 void PrintChannel::Close() {
-  if (fd_ < 0)
-    return;
-  const int fd = std::exchange(fd_, -1);
-  if (::close(fd) != 0 && errno != EINTR)
-    ThrowErrno(path_);
+  file_.Close(path_);
 }
 
 void FinishPrintJob(PrintChannel& channel) {
@@ -219,7 +197,7 @@ void PrintEvaluationReport(PrintChannel& channel, const AppState& state,
 }
 
 void PrintFileRaw(const std::string& file_path, PrintChannel& channel) {
-  const std::string text = ReadWholeFile(file_path);
+  const std::string text = ReadFileByName(file_path);
   for (std::string_view line : TextFileLines(text))
     channel.PrintLine(line);
   channel.Close();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/app_state.h"
+#include "core/file_access.h"
 
 namespace zp {
 
@@ -51,7 +52,7 @@ class PrintChannel {
 
   std::string path_;
   bool is_device_ = false;
-  int fd_ = -1;
+  FileHandle file_;
 };
 
 // Ends a print job: two page feeds, then the channel is closed.

@@ -93,7 +93,7 @@ void RepetitionWindow::InitCallbacks() {
   bDrucken.addCallback("clicked", [this] { cb_bDruckenClicked(); });
   SetAbortButton(bAbbrechen);
   for (OptionButton& option : oWiederholung)
-    option.SetDoubleClickHandler([this] { cb_bSuchenClicked(); });
+    option.SetStartHandler([this] { cb_bSuchenClicked(); });
 }
 
 int RepetitionWindow::RepeatCount() const {

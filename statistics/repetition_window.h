@@ -12,6 +12,7 @@
 #include "ui/hit_count_panel.h"
 #include "ui/label.h"
 #include "ui/number_box.h"
+#include "ui/option_button.h"
 #include "ui/search_controls.h"
 
 namespace zp {

@@ -36,8 +36,9 @@ std::vector<std::string> StatisticChartRows(
   return bar_rows;
 }
 
-ValueLabel StatisticChartValueLabel(const AppState& state, double x, double y) {
-  return WeekGraphValueLabel(state, x, y, 0);
+ValueLabel StatisticChartValueLabel(const AppState& state, double x, double y,
+                                    int column_offset) {
+  return WeekGraphValueLabel(state, x, y, column_offset);
 }
 
 void PrintStatisticLists(PrintChannel& channel, const AppState& state,

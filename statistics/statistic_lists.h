@@ -48,8 +48,9 @@ std::vector<std::string> StatisticChartRows(
 
 // The value label for a mouse press at (x, y) in character units from the
 // chart picture's top-left corner: the ResultCounts entry of the column
-// under the pointer.
-ValueLabel StatisticChartValueLabel(const AppState& state, double x, double y);
+// under the pointer, chart column c being ResultCounts[c + column_offset].
+ValueLabel StatisticChartValueLabel(const AppState& state, double x, double y,
+                                    int column_offset = 0);
 
 // Both lists side by side, one framed line per line of the normal list,
 // 55 lines to a page, each page with the head of the titles.

@@ -6,30 +6,12 @@
 #include "core/draw_store.h"
 #include "core/hit_class.h"
 #include "ui/fStZahlen.h"
+#include "ui/fZPMDI.h"
 #include "ui/message_box.h"
 #include "ui/zp_app.h"
 
 namespace zp {
 namespace {
-
-struct MenuEntry {
-  finalcut::FMenuItem* item = nullptr;
-  std::string caption;
-};
-
-struct Shell {
-  AppState* state = nullptr;
-  finalcut::FWidget* main_widget = nullptr;
-  fStZahlen* number_window = nullptr;
-  int modal_windows = 0;
-  bool event_loop_running = false;
-  std::array<MenuEntry, kCommandCount> menu;
-};
-
-Shell& TheShell() {
-  static Shell shell;
-  return shell;
-}
 
 using Registry = std::array<std::function<void()>, kCommandCount>;
 
@@ -48,7 +30,7 @@ bool IsCommand(CommandId id) {
 MenuEntry* EntryOf(CommandId id) {
   if (!IsCommand(id))
     return nullptr;
-  return &TheShell().menu[static_cast<std::size_t>(CommandIndex(id))];
+  return &App().Menu(id);
 }
 constexpr std::string_view kNoDrawsMessage = "Ohne Datensatz nicht möglich!";
 
@@ -68,9 +50,9 @@ void RunCommand(CommandId id) {
   if (!IsCommand(id))
     return;
   const bool is_help = id == CommandId::kHilfeInhalt;
-  Shell& shell = TheShell();
-  const bool blocked = shell.modal_windows > 0 ||
-                       (shell.number_window && shell.number_window->IsBusy());
+  ZpApp& app = App();
+  const bool blocked = app.ModalWindowOpen() ||
+                       (app.HasMainWindow() && app.NumberWindow().IsBusy());
   if (blocked && !is_help)
     return;
   // A copy: the command may register another one meanwhile.
@@ -99,9 +81,20 @@ void SetMenuChecked(CommandId id, bool checked) {
   item->redraw();
 }
 
-bool IsMenuChecked(CommandId id) {
-  const finalcut::FMenuItem* item = MenuItem(id);
-  return item && item->isChecked();
+void ShowMenuState(const AppState& state) {
+  SetMenuChecked(CommandId::kAutoAuswerten, state.AutoEvaluate);
+  for (int i = 0; i < kHitMenuElements; ++i) {
+    const CommandId id = HitMenuCommand(i);
+    if (id != kNoCommand)
+      SetMenuChecked(id, i == state.ChosenHitElement);
+  }
+  if (finalcut::FMenuItem* evaluate = MenuItem(CommandId::kAuswerten)) {
+    if (state.AutoEvaluate)
+      evaluate->setDisable();
+    else
+      evaluate->setEnable();
+    evaluate->redraw();
+  }
 }
 
 std::string MenuCaption(CommandId id) {
@@ -110,12 +103,7 @@ std::string MenuCaption(CommandId id) {
 }
 
 int ChosenHitClassItem() {
-  for (int i = 0; i < kHitMenuElements; ++i) {
-    const auto* item = MenuItem(HitMenuCommand(i));
-    if (item && item->isChecked())
-      return i;
-  }
-  return 0;
+  return State().ChosenHitElement;
 }
 
 std::string StripAccessKey(std::string_view caption) {
@@ -128,7 +116,7 @@ std::string StripAccessKey(std::string_view caption) {
 
 CommandFrame::CommandFrame(CommandId id, std::string_view help_line,
                            NeedsDraws needs_draws) {
-  ++TheShell().modal_windows;
+  App().OpenModalWindow();
   if (!help_line.empty())
     SetHelpLine(help_line);
   if (needs_draws == NeedsDraws::kYes && !RequireDraws()) {
@@ -142,14 +130,14 @@ CommandFrame::~CommandFrame() {
   RestoreHelpLine();
   RestoreProgressLine();
   State().HelpTopic = "Inhalt";
-  --TheShell().modal_windows;
+  App().CloseModalWindow();
 }
 
 ModalWindowScope::ModalWindowScope() {
-  ++TheShell().modal_windows;
+  App().OpenModalWindow();
 }
 ModalWindowScope::~ModalWindowScope() {
-  --TheShell().modal_windows;
+  App().CloseModalWindow();
 }
 
 bool RequireDraws() {
@@ -161,13 +149,13 @@ bool RequireDraws() {
 }
 
 AppState& State() {
-  return *TheShell().state;
+  return App().State();
 }
 finalcut::FWidget& MainWidget() {
-  return *TheShell().main_widget;
+  return App().MainWindow();
 }
 fStZahlen& NumberWindow() {
-  return *TheShell().number_window;
+  return App().NumberWindow();
 }
 
 void EvaluateMarkedRow() {
@@ -197,7 +185,7 @@ namespace {
 class ShellHost final : public EngineHost {
  public:
   void DoEvents() override {
-    if (TheShell().event_loop_running)
+    if (App().EventLoopRunning())
       App().DoEvents();
   }
   void SetHelpLine(std::string_view text) override {
@@ -230,18 +218,6 @@ class ShellHost final : public EngineHost {
 EngineHost& WindowHost() {
   static ShellHost host;
   return host;
-}
-
-void SetEventLoopRunning(bool running) {
-  TheShell().event_loop_running = running;
-}
-
-void SetShellWindows(AppState& state, finalcut::FWidget& main_widget,
-                     fStZahlen& number_window) {
-  Shell& shell = TheShell();
-  shell.state = &state;
-  shell.main_widget = &main_widget;
-  shell.number_window = &number_window;
 }
 
 void SetMenuItem(CommandId id, finalcut::FMenuItem* item,

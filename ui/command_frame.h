@@ -48,23 +48,26 @@ struct CommandRegistration {
 // Runs the command of a menu item as the menu does: nothing while a command
 // window or a message box is open or the number field is busy, except
 // kHilfeInhalt (F1), which always runs. Start-up runs kDateiOeffnen this
-// way. A check-menu item toggles itself when chosen; the menu undoes
-// that before the command runs, so every command sets its check marks
-// itself (and a refused command leaves them as they were).
+// way. A check-menu item toggles itself when chosen; the menu draws the
+// marks from AppState again once the command returned (ShowMenuState), so
+// a refused command leaves them as they were.
 void RunCommand(CommandId id);
 
 // The menu item of a command, null before the menu is built, for
 // setEnable and setDisable; check marks go through SetMenuChecked.
 finalcut::FMenuItem* MenuItem(CommandId id);
-// Check marks of check-menu items (kAutoAuswerten, kTreffer<i>). Use these
-// rather than the item's own setChecked: an unchecked item shows a blank,
-// not the toolkit's dot.
+// The check mark of a check-menu item. Use it rather than the item's own
+// setChecked: an unchecked item shows a blank, not the toolkit's dot.
 void SetMenuChecked(CommandId id, bool checked);
-bool IsMenuChecked(CommandId id);
+// The check marks of the Zeigen menu and of "Automatisch auswerten", and
+// whether F9 is enabled, drawn from AppState (ChosenHitElement,
+// AutoEvaluate). The menu runs it after every check item's command, which
+// only changes the state.
+void ShowMenuState(const AppState& state);
 // The caption of a menu item as the menu shows it, with its "&" and without
 // the shortcut.
 std::string MenuCaption(CommandId id);
-// The checked element 0..11 of the Zeigen menu (0 when none is checked).
+// The checked element 0..11 of the Zeigen menu.
 int ChosenHitClassItem();
 
 // The caption with its first "&" removed.
@@ -111,7 +114,8 @@ class ModalWindowScope {
 bool RequireDraws();
 
 // ---------------------------------------------------------------------------
-// Shared state and the always-open windows
+// Shared state and the always-open windows, owned by the application object
+// (ui/zp_app.h)
 
 AppState& State();
 // fZPMDI, the parent for command windows.
@@ -141,12 +145,7 @@ void RestoreProgressLine();
 // loop (once it runs), help and progress texts go to the number-field
 // window's status lines, a changed number field is repainted.
 EngineHost& WindowHost();
-// Set when the event loop has started; until then DoEvents does nothing.
-void SetEventLoopRunning(bool running);
-
-// Wiring done once by main.
-void SetShellWindows(AppState& state, finalcut::FWidget& main_widget,
-                     fStZahlen& number_window);
+// Wiring done once by the menu bar.
 void SetMenuItem(CommandId id, finalcut::FMenuItem* item,
                  std::string_view caption);
 

@@ -7,17 +7,13 @@
 namespace zp {
 namespace {
 
-// Checked: every change of the number field re-evaluates and F9 is off.
+// On: every change of the number field re-evaluates and F9 is off.
 void AutoEvaluateCommand() {
-  finalcut::FMenuItem* evaluate = MenuItem(CommandId::kAuswerten);
-  if (IsMenuChecked(CommandId::kAutoAuswerten)) {
-    SetMenuChecked(CommandId::kAutoAuswerten, false);
-    evaluate->setEnable();
-    return;
-  }
-  SetMenuChecked(CommandId::kAutoAuswerten, true);
-  evaluate->setDisable();
-  EvaluateMarkedRow();
+  AppState& state = State();
+  state.AutoEvaluate = !state.AutoEvaluate;
+  ShowMenuState(state);
+  if (state.AutoEvaluate)
+    EvaluateMarkedRow();
 }
 
 void EvaluateCommand() {

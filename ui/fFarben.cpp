@@ -79,41 +79,36 @@ fFarben::fFarben(ColourSettings& colours, finalcut::FWidget* parent)
     : FDialog{parent}, colours_{colours} {
   InitLayout();
   InitCallbacks();
-  SelectChoices(colours.FieldChoice, colours.TitleChoice, colours.MenuChoice);
 }
 
 void fFarben::InitLayout() {
   setText("Farbeinstellung");
   setGeometry(CentredPosition(kWidth, kHeight), {kWidth, kHeight}, false);
-  int x = 2;
-  for (finalcut::FButtonGroup* group : {&Rahmen1, &Rahmen2, &Rahmen3}) {
-    group->setGeometry({x, 1}, {kGroupWidth, kGroupHeight}, false);
-    x += kGroupWidth + 2;
-  }
-  BuildGroup(Rahmen1, oBildFarbe, ChooseFieldColour);
-  BuildGroup(Rahmen2, oTitelFarbe, ChooseTitleColour);
-  BuildGroup(Rahmen3, oMenueFarbe, ChooseMenuColour);
+  PlaceGroup(Rahmen1, oBildFarbe, 2);
+  PlaceGroup(Rahmen2, oTitelFarbe, 2 + kGroupWidth + 2);
+  PlaceGroup(Rahmen3, oMenueFarbe, 2 + 2 * (kGroupWidth + 2));
   bOK.setGeometry({6, kGroupHeight + 2}, {10, 1}, false);
   bStandart.setGeometry({24, kGroupHeight + 2}, {12, 1}, false);
   bAbbrechen.setGeometry({44, kGroupHeight + 2}, {13, 1}, false);
   for (finalcut::FButton* button : {&bOK, &bStandart, &bAbbrechen})
     button->unsetShadow();
+  SelectChoices(colours_.FieldChoice, colours_.TitleChoice,
+                colours_.MenuChoice);
 }
 
-void fFarben::BuildGroup(finalcut::FButtonGroup& group, Options& options,
-                         Chooser choose) {
+void fFarben::PlaceGroup(finalcut::FButtonGroup& group, Options& options,
+                         int x) {
+  group.setGeometry({x, 1}, {kGroupWidth, kGroupHeight}, false);
   for (std::size_t k = 0; k < options.size(); ++k) {
-    auto* option = new ColourOptionButton{kColourOptions[k], &group};
-    option->setGeometry({2, static_cast<int>(k) + 1}, {kOptionWidth, 1}, false);
-    option->addCallback("toggled", [this, option, choose, k] {
-      if (option->isChecked())
-        choose(colours_, static_cast<int>(k));
-    });
-    options[k] = option;
+    options[k].setGeometry({2, static_cast<int>(k) + 1}, {kOptionWidth, 1},
+                           false);
   }
 }
 
 void fFarben::InitCallbacks() {
+  ChooseOnToggle(oBildFarbe, ChooseFieldColour);
+  ChooseOnToggle(oTitelFarbe, ChooseTitleColour);
+  ChooseOnToggle(oMenueFarbe, ChooseMenuColour);
   bOK.addCallback("clicked", [this] { Close(true); });
   bAbbrechen.addCallback("clicked", [this] { Close(false); });
   bStandart.addCallback("clicked", [this] {
@@ -124,11 +119,21 @@ void fFarben::InitCallbacks() {
   });
 }
 
+void fFarben::ChooseOnToggle(Options& options, Chooser choose) {
+  for (std::size_t k = 0; k < options.size(); ++k) {
+    ColourOptionButton& option = options[k];
+    option.addCallback("toggled", [this, &option, choose, k] {
+      if (option.isChecked())
+        choose(colours_, static_cast<int>(k));
+    });
+  }
+}
+
 // Selecting applies the element even when it was selected already.
 void fFarben::Select(Options& options, Chooser choose, int k) {
   if (k < 0 || k >= static_cast<int>(options.size()))
     k = 0;
-  options[static_cast<std::size_t>(k)]->setChecked();
+  options[static_cast<std::size_t>(k)].setChecked();
   choose(colours_, k);
 }
 
@@ -140,13 +145,13 @@ void fFarben::SelectChoices(int field, int title, int menu) {
 
 int fFarben::Selected(const Options& options) {
   for (std::size_t k = 0; k < options.size(); ++k)
-    if (options[k]->isChecked())
+    if (options[k].isChecked())
       return static_cast<int>(k);
   return 0;
 }
 
 finalcut::FWidget& fFarben::FirstFocus() {
-  return *oBildFarbe[static_cast<std::size_t>(Selected(oBildFarbe))];
+  return oBildFarbe[static_cast<std::size_t>(Selected(oBildFarbe))];
 }
 
 void fFarben::Close(bool confirmed) {

@@ -2,6 +2,7 @@
 #define ZP_UI_FFARBEN_H_
 
 #include <array>
+#include <utility>
 
 #include <final/final.h>
 
@@ -33,13 +34,24 @@ class fFarben final : public finalcut::FDialog {
   finalcut::FWidget& FirstFocus();
 
  private:
-  using Options = std::array<ColourOptionButton*, kColourOptions.size()>;
+  using Options = std::array<ColourOptionButton, kColourOptions.size()>;
   using Chooser = bool (*)(ColourSettings&, int);
+
+  // The nine options of a group, built in place.
+  template <std::size_t... K>
+  static Options MakeOptions(finalcut::FButtonGroup& group,
+                             std::index_sequence<K...>) {
+    return {ColourOptionButton{kColourOptions[K], &group}...};
+  }
+  static Options MakeOptions(finalcut::FButtonGroup& group) {
+    return MakeOptions(group,
+                       std::make_index_sequence<kColourOptions.size()>{});
+  }
 
   void InitLayout();
   void InitCallbacks();
-  void BuildGroup(finalcut::FButtonGroup& group, Options& options,
-                  Chooser choose);
+  void PlaceGroup(finalcut::FButtonGroup& group, Options& options, int x);
+  void ChooseOnToggle(Options& options, Chooser choose);
   void Select(Options& options, Chooser choose, int k);
   void SelectChoices(int field, int title, int menu);
   static int Selected(const Options& options);
@@ -49,9 +61,9 @@ class fFarben final : public finalcut::FDialog {
   finalcut::FButtonGroup Rahmen1{"&Bildfelder", this};
   finalcut::FButtonGroup Rahmen2{"&Titelzeile", this};
   finalcut::FButtonGroup Rahmen3{"&Menüleiste", this};
-  Options oBildFarbe{};
-  Options oTitelFarbe{};
-  Options oMenueFarbe{};
+  Options oBildFarbe = MakeOptions(Rahmen1);
+  Options oTitelFarbe = MakeOptions(Rahmen2);
+  Options oMenueFarbe = MakeOptions(Rahmen3);
   finalcut::FButton bOK{"&OK", this};
   finalcut::FButton bStandart{"&Standard", this};
   finalcut::FButton bAbbrechen{"&Abbrechen", this};

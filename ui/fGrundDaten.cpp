@@ -1,7 +1,8 @@
 #include "ui/fGrundDaten.h"
 
 #include "core/draw.h"
-#include "core/file_commands.h"
+#include "core/file_operations.h"
+#include "core/screen.h"
 #include "ui/command_frame.h"
 #include "ui/run_modal.h"
 #include "ui/wide_text.h"
@@ -42,7 +43,8 @@ void fGrundDaten::onShow(finalcut::FShowEvent* ev) {
 
 void fGrundDaten::InitLayout() {
   setText("Neue Datei");
-  setGeometry(FPoint{1 + (80 - kWidth) / 2, 1 + (25 - kHeight) / 2},
+  setGeometry(FPoint{1 + (kScreenColumns - kWidth) / 2,
+                     1 + (kScreenRows - kHeight) / 2},
               FSize{kWidth, kHeight}, false);
   bzZaBereich.setGeometry(FPoint{3, 2}, FSize{kBarWidth, 1}, false);
   hbZaBereich.setGeometry(FPoint{3, 3} + kScrollbarOffset, FSize{kBarWidth, 1},

@@ -6,8 +6,6 @@
 
 #include "core/app_state.h"
 #include "ui/command_frame.h"
-#include "ui/label.h"
-#include "ui/picture_box.h"
 #include "ui/run_modal.h"
 
 namespace zp {
@@ -22,44 +20,6 @@ constexpr std::array<const char*, 8> kEmblem = {
     "█░░░░░46░░░░49░█", "▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀",
 };
 
-class fInfo final : public finalcut::FDialog {
- public:
-  fInfo(int timeout_ms, finalcut::FWidget* parent)
-      : FDialog{parent}, timeout_ms_{timeout_ms} {
-    setText("Information zum Programm");
-    setGeometry(CentredPosition(kWidth, kHeight), {kWidth, kHeight}, false);
-    bdBild.setGeometry({3, 2}, {16, 8}, false);
-    bdBild.SetBackColour(finalcut::FColor::Blue);
-    for (const char* line : kEmblem)
-      bdBild.PrintText(line, finalcut::FColor::LightGray);
-    bzInfo0.setGeometry({23, 3}, {20, 1}, false);
-    bzInfo1.setGeometry({23, 5}, {20, 1}, false);
-    bOK.setGeometry({18, 10}, {8, 1}, false);
-    bOK.unsetShadow();
-    bOK.addCallback("clicked", [this] { Close(); });
-    setModal();
-  }
-
-  void onShow(finalcut::FShowEvent*) override {
-    addTimer(timeout_ms_);
-    bOK.setFocus();
-  }
-
-  void onTimer(finalcut::FTimerEvent*) override { Close(); }
-
- private:
-  void Close() {
-    delOwnTimers();
-    hide();
-  }
-
-  int timeout_ms_;
-  PictureBox bdBild{this};
-  Label bzInfo0{"ZAHLENPILOT", this};
-  Label bzInfo1{"Version 6.0", this};
-  finalcut::FButton bOK{"&OK", this};
-};
-
 void InfoCommand() {
   AppState& state = State();
   state.EvaluationActive = kEvaluationRunning;
@@ -71,11 +31,48 @@ const CommandRegistration kInfo{CommandId::kInfo, InfoCommand};
 
 }  // namespace
 
+fInfo::fInfo(int timeout_ms, finalcut::FWidget* parent)
+    : FDialog{parent}, timeout_ms_{timeout_ms} {
+  InitLayout();
+  InitCallbacks();
+}
+
+void fInfo::InitLayout() {
+  setText("Information zum Programm");
+  setGeometry(CentredPosition(kWidth, kHeight), {kWidth, kHeight}, false);
+  bdBild.setGeometry({3, 2}, {16, 8}, false);
+  bdBild.SetBackColour(finalcut::FColor::Blue);
+  for (const char* line : kEmblem)
+    bdBild.PrintText(line, finalcut::FColor::LightGray);
+  bzInfo0.setGeometry({23, 3}, {20, 1}, false);
+  bzInfo1.setGeometry({23, 5}, {20, 1}, false);
+  bOK.setGeometry({18, 10}, {8, 1}, false);
+  bOK.unsetShadow();
+  setModal();
+}
+
+void fInfo::InitCallbacks() {
+  bOK.addCallback("clicked", [this] { Close(); });
+}
+
+void fInfo::onShow(finalcut::FShowEvent*) {
+  addTimer(timeout_ms_);
+  bOK.setFocus();
+}
+
+void fInfo::onTimer(finalcut::FTimerEvent*) {
+  Close();
+}
+
+void fInfo::Close() {
+  delOwnTimers();
+  hide();
+}
+
+// The box is modal from its construction; showing it runs its loop.
 void ShowInfoBox(int timeout_ms) {
-  const ActivationKeeper keeper;
   const ModalWindowScope modal;
-  fInfo box{timeout_ms, &MainWidget()};
-  box.show();
+  RunPerUseDialog<fInfo>([](fInfo& box) { box.show(); }, timeout_ms);
 }
 
 }  // namespace zp

@@ -1,13 +1,38 @@
 #ifndef ZP_UI_FINFO_H_
 #define ZP_UI_FINFO_H_
 
+#include <final/final.h>
+
+#include "ui/label.h"
+#include "ui/picture_box.h"
+
 namespace zp {
 
 inline constexpr int kInfoStartupTimeoutMs = 5000;
 inline constexpr int kInfoMenuTimeoutMs = 10000;
 
-// The about box "Information zum Programm", closed by OK or after
-// timeout_ms.
+// The about box "Information zum Programm": the emblem, name and version;
+// it closes by OK or after its time-out.
+class fInfo final : public finalcut::FDialog {
+ public:
+  fInfo(int timeout_ms, finalcut::FWidget* parent);
+
+  void onShow(finalcut::FShowEvent* ev) override;
+  void onTimer(finalcut::FTimerEvent* ev) override;
+
+ private:
+  void InitLayout();
+  void InitCallbacks();
+  void Close();
+
+  int timeout_ms_;
+  PictureBox bdBild{this};
+  Label bzInfo0{"ZAHLENPILOT", this};
+  Label bzInfo1{"Version 6.0", this};
+  finalcut::FButton bOK{"&OK", this};
+};
+
+// Shows fInfo modally until OK or timeout_ms.
 void ShowInfoBox(int timeout_ms);
 
 }  // namespace zp

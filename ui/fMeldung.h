@@ -1,10 +1,29 @@
 #ifndef ZP_UI_FMELDUNG_H_
 #define ZP_UI_FMELDUNG_H_
 
+#include <final/final.h>
+
+#include "ui/label.h"
+
 namespace zp {
 
-// Shows the message window "Meldung" with "Arbeite ..." centred on the
-// screen and draws it at once; it stays until the application ends.
+// The message window "Meldung" with "Arbeite ...", shown while the program
+// hands over to another one.
+class fMeldung final : public finalcut::FDialog {
+ public:
+  static constexpr int kWidth = 24;
+  static constexpr int kHeight = 5;
+
+  explicit fMeldung(finalcut::FWidget* parent);
+
+ private:
+  void InitLayout();
+
+  Label bzMeldung{"Arbeite ...", this};
+};
+
+// Shows fMeldung centred on the screen and draws it at once; it stays until
+// the application ends.
 void ShowWorkingMessage();
 
 }  // namespace zp

@@ -2,9 +2,11 @@
 
 #include "core/draw_store.h"
 #include "core/hit_class.h"
+#include "core/screen.h"
 #include "core/status_line.h"
 #include "core/system_info.h"
 #include "core/text_width.h"
+#include "determinations/fKombiEin.h"
 #include "ui/command_frame.h"
 #include "ui/key_kinds.h"
 #include "ui/message_box.h"
@@ -16,16 +18,8 @@ namespace {
 using finalcut::FKey;
 
 constexpr int kKeyTimeoutMs = 2000;
-
-ResultPanelFactory& PanelFactory() {
-  static ResultPanelFactory factory;
-  return factory;
-}
-
-std::function<void()>& KombiNrHandler() {
-  static std::function<void()> handler;
-  return handler;
-}
+// The window fills the screen below the menu bar.
+constexpr int kWindowRows = kScreenRows - 1;
 
 // Clears the busy mark however the handler ends.
 class BusyMark {
@@ -50,18 +44,6 @@ finalcut::FString Filled(std::string_view text,
 
 }  // namespace
 
-void SetResultPanelFactory(ResultPanelFactory factory) {
-  PanelFactory() = std::move(factory);
-}
-
-ResultPanelRegistration::ResultPanelRegistration(ResultPanelFactory factory) {
-  SetResultPanelFactory(std::move(factory));
-}
-
-void SetKombiNrQuery(std::function<void()> query) {
-  KombiNrHandler() = std::move(query);
-}
-
 fStZahlen::fStZahlen(AppState& state, finalcut::FWidget* parent)
     : FWindow{parent}, state_{state} {
   InitLayout();
@@ -73,8 +55,8 @@ fStZahlen::~fStZahlen() {
 }
 
 void fStZahlen::InitLayout() {
-  setGeometry({1, 1}, {80, 24}, false);
-  Bezeichnung1.setGeometry({1, 1}, {80, 1}, false);
+  setGeometry({1, 1}, {kScreenColumns, kWindowRows}, false);
+  Bezeichnung1.setGeometry({1, 1}, {kScreenColumns, 1}, false);
   bdZahlenFeld.setGeometry({4, 2}, {NumberField::kWidth, NumberField::kHeight},
                            false);
   rTreffer0.setGeometry({34, 2},
@@ -88,9 +70,10 @@ void fStZahlen::InitLayout() {
   bKombiNr.setGeometry({67, 20}, {11, 3}, false);
   for (finalcut::FButton* button : {&bLoeschen, &bGrafik, &bInfo, &bKombiNr})
     button->unsetShadow();
-  bzFortschritt.setGeometry({1, 23}, {80, 1}, false);
-  Bezeichnung2.setGeometry({1, 24}, {2, 1}, false);
-  bzHilfe.setGeometry({3, 24}, {78, 1}, false);
+  // The two status lines end the window; the help line follows a gap.
+  bzFortschritt.setGeometry({1, kWindowRows - 1}, {kScreenColumns, 1}, false);
+  Bezeichnung2.setGeometry({1, kWindowRows}, {2, 1}, false);
+  bzHilfe.setGeometry({3, kWindowRows}, {kScreenColumns - 2, 1}, false);
   Bezeichnung2.setText("  ");
 }
 
@@ -99,20 +82,9 @@ void fStZahlen::InitCallbacks() {
   rTreffer0.SetClickHandler(
       [this](int code) { SelectHitClassFromPanel(code); });
   bLoeschen.addCallback("clicked", [this] { ConfirmClearNumberField(); });
-  bGrafik.addCallback("clicked", [this] {
-    if (panels_)
-      panels_->ToggleGraphPanel();
-  });
-  bInfo.addCallback("clicked", [this] {
-    if (panels_)
-      panels_->ShowInfoPanel();
-  });
+  bGrafik.addCallback("clicked", [this] { panels_.ToggleGraphPanel(); });
+  bInfo.addCallback("clicked", [this] { panels_.ShowInfoPanel(); });
   bKombiNr.addCallback("clicked", [this] { KombiNrQuery(); });
-}
-
-void fStZahlen::CreateResultPanels() {
-  if (!panels_ && PanelFactory())
-    panels_ = PanelFactory()(*this, lower_area_);
 }
 
 void fStZahlen::EvaluateMarkedRow() {
@@ -127,8 +99,7 @@ void fStZahlen::EvaluateMarkedRow() {
 
 void fStZahlen::RedrawResultPanels() {
   rTreffer0.ShowCounts(state_.HitClassCounts, state_.Colours);
-  if (panels_)
-    panels_->Redraw();
+  panels_.Redraw();
 }
 
 void fStZahlen::UpdateStatusLine() {
@@ -144,8 +115,7 @@ void fStZahlen::UpdateStatusLine() {
 
 void fStZahlen::ClearResultPanels() {
   rTreffer0.ShowDots(state_.Colours);
-  if (panels_)
-    panels_->Clear();
+  panels_.Clear();
 }
 
 void fStZahlen::RefreshNumberField() {
@@ -155,8 +125,7 @@ void fStZahlen::RefreshNumberField() {
 void fStZahlen::ApplyColours() {
   bdZahlenFeld.Repaint(state_);
   rTreffer0.ShowCounts(state_.HitClassCounts, state_.Colours);
-  if (panels_)
-    panels_->ApplyColours();
+  panels_.ApplyColours();
   const auto& theme = getColorTheme();
   for (ClickLabel* label : {&bzHilfe, &Bezeichnung2})
     label->SetColours(theme->menu_active_fg, theme->menu_active_bg);
@@ -187,51 +156,59 @@ void fStZahlen::RestoreProgressLine() {
 void fStZahlen::ToggleNumber(int n) {
   if (busy_)
     return;
-  const BusyMark busy{*this};
-  if (IsMarked(state_, n)) {
-    UnmarkNumber(state_, n);
-  } else {
-    MarkNumber(state_, n);
+  {
+    const BusyMark busy{*this};
+    if (IsMarked(state_, n)) {
+      UnmarkNumber(state_, n);
+    } else {
+      MarkNumber(state_, n);
+    }
+    bdZahlenFeld.RefreshNumber(state_, n);
+    bKombiNr.setFocus();
+    if (state_.AutoEvaluate) {
+      EvaluateMarkedRow();
+    } else {
+      ClearResultPanels();
+      ReadNumberField(state_);
+      UpdateStatusLine();
+    }
+    redraw();
   }
-  bdZahlenFeld.RefreshNumber(state_, n);
-  bKombiNr.setFocus();
-  if (IsMenuChecked(CommandId::kAutoAuswerten)) {
-    EvaluateMarkedRow();
-  } else {
-    ClearResultPanels();
-    ReadNumberField(state_);
-    UpdateStatusLine();
-  }
-  redraw();
+  HandlePendingDigits();
 }
 
 void fStZahlen::ConfirmClearNumberField() {
   if (busy_)
     return;
-  const BusyMark busy{*this};
-  if (state_.MarkedCount == 0)
-    return;
-  if (ShowMessage("Zahlenfeld wirklich löschen?", MsgButtons::kOkCancel,
-                  "Hinweis") == MsgAnswer::kOk) {
-    ClearNumberField(state_);
+  {
+    const BusyMark busy{*this};
+    if (state_.MarkedCount == 0)
+      return;
+    if (ShowMessage("Zahlenfeld wirklich löschen?", MsgButtons::kOkCancel,
+                    "Hinweis") == MsgAnswer::kOk) {
+      ClearNumberField(state_);
+    }
+    EvaluateMarkedRow();
+    bKombiNr.setFocus();
+    redraw();
   }
-  EvaluateMarkedRow();
-  bKombiNr.setFocus();
-  redraw();
+  HandlePendingDigits();
 }
 
 void fStZahlen::KombiNrQuery() {
-  if (busy_ || !KombiNrHandler())
+  if (busy_)
     return;
-  const BusyMark busy{*this};
-  KombiNrHandler()();
+  {
+    const BusyMark busy{*this};
+    zp::KombiNrQuery();
+  }
+  HandlePendingDigits();
 }
 
 void fStZahlen::SelectHitClassFromPanel(int code) {
   bKombiNr.setFocus();
   // The list comes back even when the choice is then refused.
-  if (panels_)
-    panels_->LeaveInfoPanel();
+  panels_.LeaveInfoPanel();
   const int element = MenuElementOfCode(code);
   if (element >= 0)
     RunCommand(HitMenuCommand(element));
@@ -246,7 +223,7 @@ void fStZahlen::onKeyPress(finalcut::FKeyEvent* ev) {
 
 bool fStZahlen::HandleFieldKey(FKey key) {
   if (IsDigitKey(key)) {
-    HandleDigit(static_cast<int>(key) - '0');
+    TypeDigit(static_cast<int>(key) - '0');
     return true;
   }
   switch (key) {
@@ -259,13 +236,11 @@ bool fStZahlen::HandleFieldKey(FKey key) {
     case FKey('g'):
     case FKey('R'):
     case FKey('r'):
-      if (panels_)
-        panels_->ToggleGraphPanel();
+      panels_.ToggleGraphPanel();
       return true;
     case FKey('I'):
     case FKey('i'):
-      if (panels_)
-        panels_->ShowInfoPanel();
+      panels_.ShowInfoPanel();
       return true;
     case FKey('K'):
     case FKey('k'):
@@ -275,12 +250,31 @@ bool fStZahlen::HandleFieldKey(FKey key) {
     case FKey::Page_down:
     case FKey::Home:
     case FKey::End:
-      if (panels_)
-        panels_->ScrollResultPanel(key);
+      panels_.ScrollResultPanel(key);
       return true;
     default:
       return false;
   }
+}
+
+// Pasted or fast-typed digits arrive while the field is evaluated; each
+// waits for its turn instead of being lost.
+void fStZahlen::TypeDigit(int digit) {
+  pending_digits_.push_back(digit);
+  HandlePendingDigits();
+}
+
+void fStZahlen::HandlePendingDigits() {
+  // A call from inside a digit's handling leaves the rest to the outer one.
+  if (handling_digits_)
+    return;
+  handling_digits_ = true;
+  while (!busy_ && !pending_digits_.empty()) {
+    const int digit = pending_digits_.front();
+    pending_digits_.pop_front();
+    HandleDigit(digit);
+  }
+  handling_digits_ = false;
 }
 
 // Numbers are typed with two digits within two seconds ("07" for 7).

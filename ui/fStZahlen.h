@@ -1,8 +1,7 @@
 #ifndef ZP_UI_FSTZAHLEN_H_
 #define ZP_UI_FSTZAHLEN_H_
 
-#include <functional>
-#include <memory>
+#include <deque>
 #include <string>
 #include <string_view>
 
@@ -12,46 +11,9 @@
 #include "ui/click_label.h"
 #include "ui/hit_count_panel.h"
 #include "ui/number_field.h"
+#include "ui/result_panels.h"
 
 namespace zp {
-
-class fStZahlen;
-
-// The three lower panels (hit rows, week graph, information) share one
-// place of the window. Their own file builds them inside `area` and hands
-// this object to the window, which calls it at the moments below.
-class ResultPanels {
- public:
-  virtual ~ResultPanels() = default;
-  // Empties the three pictures.
-  virtual void Clear() = 0;
-  // After a scoring pass: hit-list scroll bar to 0, row info, hit rows,
-  // week graph.
-  virtual void Redraw() = 0;
-  // "&Grafik"/"&Reihen" and the keys G and R.
-  virtual void ToggleGraphPanel() {}
-  // "&Info" and the key I.
-  virtual void ShowInfoPanel() {}
-  // Back to the hit-row list when the information panel is shown.
-  virtual void LeaveInfoPanel() {}
-  // The Zeigen menu chose the class of this text ("drei Treffer").
-  virtual void SetClassText(std::string_view /*class_text*/) {}
-  // Page Up, Page Down, Home and End typed on the window's buttons.
-  virtual void ScrollResultPanel(finalcut::FKey /*key*/) {}
-  // The field colours changed.
-  virtual void ApplyColours() {}
-};
-
-using ResultPanelFactory = std::function<std::unique_ptr<ResultPanels>(
-    fStZahlen& window, finalcut::FWidget& area)>;
-// Set once, at static initialisation or before the window is built.
-void SetResultPanelFactory(ResultPanelFactory factory);
-struct ResultPanelRegistration {
-  explicit ResultPanelRegistration(ResultPanelFactory factory);
-};
-
-// "&KombiNr" and the key K; runs with the busy mark set.
-void SetKombiNrQuery(std::function<void()> query);
 
 // The always-open number-field window below the menu bar: title line,
 // number field, hit counts, the lower panels, four buttons, the progress
@@ -95,13 +57,9 @@ class fStZahlen final : public finalcut::FWindow {
   bool IsBusy() const { return busy_; }
   void SetBusy(bool busy) { busy_ = busy; }
 
-  finalcut::FWidget& LowerPanelArea() { return lower_area_; }
-  ResultPanels* Panels() { return panels_.get(); }
-  finalcut::FButton& GraphButton() { return bGrafik; }
+  HitResultPanels& Panels() { return panels_; }
   // The focus target of every click in the window.
   finalcut::FButton& KombiNrButton() { return bKombiNr; }
-  // Builds the lower panels from the registered factory.
-  void CreateResultPanels();
 
   void onKeyPress(finalcut::FKeyEvent* ev) override;
   void onTimer(finalcut::FTimerEvent* ev) override;
@@ -113,6 +71,9 @@ class fStZahlen final : public finalcut::FWindow {
   void InitCallbacks();
   // True when the key was one of the window's own.
   bool HandleFieldKey(finalcut::FKey key);
+  // Digits typed while the field is busy wait and follow in order.
+  void TypeDigit(int digit);
+  void HandlePendingDigits();
   void HandleDigit(int digit);
   void StopKeyTimer();
   void KombiNrQuery();
@@ -130,11 +91,17 @@ class fStZahlen final : public finalcut::FWindow {
   ClickLabel bzFortschritt{this};
   ClickLabel Bezeichnung2{this};
   ClickLabel bzHilfe{this};
-  std::unique_ptr<ResultPanels> panels_;
+  HitResultPanels panels_{lower_area_,
+                          {kLowerPanelWidth, kLowerPanelHeight},
+                          state_,
+                          bGrafik,
+                          bKombiNr};
 
   std::string idle_help_;
   std::string key_buffer_;  // NumberKeyBuffer: the first typed digit
-  int zeit_timer_ = 0;      // Zeit; 0 while off
+  std::deque<int> pending_digits_;
+  bool handling_digits_ = false;
+  int zeit_timer_ = 0;  // Zeit; 0 while off
   bool busy_ = false;
 };
 

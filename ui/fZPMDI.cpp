@@ -7,6 +7,7 @@
 #include "ui/command_frame.h"
 #include "ui/startup.h"
 #include "ui/wide_text.h"
+#include "ui/zp_app.h"
 
 namespace zp {
 namespace {
@@ -103,13 +104,11 @@ finalcut::FMenuItem* fZPMDI::AddItem(const MenuLine& line,
   const CommandId id = line.command;
   SetMenuItem(id, item, line.caption);
   const bool is_check = line.kind == MenuKind::kCheck;
-  if (is_check)
-    SetMenuChecked(id, false);
-  item->addCallback("clicked", [item, id, is_check] {
-    // A check item has toggled itself already; its command decides.
-    if (is_check)
-      SetMenuChecked(id, !item->isChecked());
+  item->addCallback("clicked", [id, is_check] {
     RunCommand(id);
+    // A check item has toggled itself; its marks show the state again.
+    if (is_check)
+      ShowMenuState(State());
   });
   return item;
 }
@@ -128,9 +127,7 @@ void fZPMDI::AddPaddedShortcut(finalcut::FMenuItem& item, const MenuLine& line,
 }
 
 void fZPMDI::SetInitialMenuState() {
-  SetMenuChecked(CommandId::kAutoAuswerten, true);
-  SetMenuChecked(CommandId::kTreffer11, true);
-  MenuItem(CommandId::kAuswerten)->setDisable();
+  ShowMenuState(state_);
 }
 
 void fZPMDI::ActivateNumberWindow() {
@@ -149,7 +146,7 @@ void fZPMDI::onTimer(finalcut::FTimerEvent* ev) {
 
 // Runs inside the event loop, so the modal windows can open.
 void fZPMDI::RunStartup() {
-  SetEventLoopRunning(true);
+  App().SetEventLoopRunning(true);
   ActivateNumberWindow();
   WarnIfTerminalTooSmall();
   ShowAboutBoxAtStartup(state_);

@@ -13,23 +13,15 @@ bool IsSeparatorElement(int element) {
   return CodeOfMenuElement(element) < 0;
 }
 
-void CheckOnly(int element) {
-  for (int i = 0; i < kHitMenuElements; ++i) {
-    if (!IsSeparatorElement(i))
-      SetMenuChecked(HitMenuCommand(i), i == element);
-  }
-}
-
 void ChooseHitClassElement(int element) {
   if (!RequireDraws())
     return;
-  ResultPanels* panels = NumberWindow().Panels();
-  if (panels)
-    panels->LeaveInfoPanel();
-  CheckOnly(element);
-  if (panels)
-    panels->SetClassText(ClassText(CodeOfMenuElement(element)));
-  if (IsMenuChecked(CommandId::kAutoAuswerten))
+  HitResultPanels& panels = NumberWindow().Panels();
+  panels.LeaveInfoPanel();
+  State().ChosenHitElement = element;
+  ShowMenuState(State());
+  panels.SetClassText(ClassText(CodeOfMenuElement(element)));
+  if (State().AutoEvaluate)
     EvaluateMarkedRow();
 }
 

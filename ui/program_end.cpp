@@ -10,7 +10,7 @@
 #include "launcher/hand_over.h"
 #include "ui/command_frame.h"
 #include "ui/fMeldung.h"
-#include "ui/file_commands.h"
+#include "ui/file_menu_commands.h"
 #include "ui/message_box.h"
 
 namespace zp {

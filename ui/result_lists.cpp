@@ -44,7 +44,8 @@ void ResultLists::InitLayout() {
 void ResultLists::InitCallbacks() {
   bdGrafik.SetPressHandlers(
       [this](int x, int y) {
-        bzGrafik.ShowValue(StatisticChartValueLabel(state_, x - 1, y - 1),
+        bzGrafik.ShowValue(StatisticChartValueLabel(state_, x - 1, y - 1,
+                                                    chart_column_offset_),
                            fore_, back_);
       },
       [this](int, int) { bzGrafik.HideValue(); });
@@ -84,15 +85,18 @@ void ResultLists::FillBox(finalcut::FListBox& box,
     box.redraw();
 }
 
-void ResultLists::ShowChart(std::vector<std::string> rows, int columns) {
+void ResultLists::ShowChart(std::vector<std::string> rows, int columns,
+                            int column_offset) {
   chart_rows_ = std::move(rows);
   chart_columns_ = columns;
+  chart_column_offset_ = column_offset;
   DrawChart();
 }
 
 void ResultLists::ClearChart() {
   chart_rows_.clear();
   chart_columns_ = 0;
+  chart_column_offset_ = 0;
   DrawChart();
 }
 

@@ -44,8 +44,10 @@ class ResultLists {
   const StatisticLines& Lines() const { return lines_; }
 
   // The chart rows (StatisticChartRows) of a chart of this many columns,
-  // centred in the area; ClearChart empties the picture.
-  void ShowChart(std::vector<std::string> rows, int columns);
+  // centred in the area; its column c shows ResultCounts[c + column_offset]
+  // in the value label. ClearChart empties the picture.
+  void ShowChart(std::vector<std::string> rows, int columns,
+                 int column_offset = 0);
   void ClearChart();
   // Lists or chart; the view stays as toggled until the window goes.
   void ToggleChart();
@@ -80,6 +82,7 @@ class ResultLists {
   std::vector<std::string> chart_rows_;
   finalcut::FPoint position_{1, 1};
   int chart_columns_ = 0;
+  int chart_column_offset_ = 0;
   bool chart_shown_ = false;
   finalcut::FColor fore_ = finalcut::FColor::Black;
   finalcut::FColor back_ = finalcut::FColor::LightGray;

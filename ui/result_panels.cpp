@@ -22,11 +22,6 @@ constexpr int kPanelWidth = 42;
 constexpr const char* kGraphCaption = "&Grafik";
 constexpr const char* kRowsCaption = "&Reihen";
 
-const ResultPanelRegistration kPanels{
-    [](fStZahlen& window, finalcut::FWidget& area) {
-      return std::make_unique<HitResultPanels>(window, area, State());
-    }};
-
 std::optional<ScrollKey> ScrollKeyOf(FKey key) {
   switch (key) {
     case FKey::Page_up:
@@ -57,25 +52,26 @@ void PanelScroll::onMouseDown(finalcut::FMouseEvent* ev) {
   focus_target_.redraw();
 }
 
-HitResultPanels::HitResultPanels(fStZahlen& window, finalcut::FWidget& area,
-                                 AppState& state)
-    : window_{window},
+HitResultPanels::HitResultPanels(finalcut::FWidget& area,
+                                 finalcut::FSize area_size, AppState& state,
+                                 finalcut::FButton& graph_button,
+                                 finalcut::FButton& focus_target)
+    : area_{area},
       state_{state},
+      graph_button_{graph_button},
+      focus_target_{focus_target},
       rTreffer1{"Reihen mit Treffer", &area},
-      vbTreffer{finalcut::Orientation::Vertical, &rTreffer1,
-                window.KombiNrButton()},
+      vbTreffer{finalcut::Orientation::Vertical, &rTreffer1, focus_target},
       rGrafik{"Wochengrafik der Treffer", &area},
-      hbGrafik{finalcut::Orientation::Horizontal, &rGrafik,
-               window.KombiNrButton()},
+      hbGrafik{finalcut::Orientation::Horizontal, &rGrafik, focus_target},
       rInfo{"Informationen", &area} {
-  InitLayout(area);
+  InitLayout(area_size);
   InitCallbacks();
 }
 
-void HitResultPanels::InitLayout(finalcut::FWidget& area) {
-  const finalcut::FSize size{area.getWidth(), area.getHeight()};
+void HitResultPanels::InitLayout(finalcut::FSize area_size) {
   for (FrameBox* frame : {&rTreffer1, &rGrafik, &rInfo})
-    frame->setGeometry({1, 1}, size, false);
+    frame->setGeometry({1, 1}, area_size, false);
   bdTreffer.setGeometry({1, 1}, {kListWidth, kHitRowsShown}, false);
   // Scroll bars are placed in outer coordinates of their frame.
   vbTreffer.setGeometry({kListWidth + 2, 2}, {1, kHitRowsShown}, false);
@@ -121,11 +117,18 @@ void HitResultPanels::Redraw() {
   ShowWeekHitChart();
 }
 
+// From the information panel the toggle goes to whichever of list and
+// graph was not shown last.
 void HitResultPanels::ToggleGraphPanel() {
-  const bool to_graph = window_.GraphButton().getText() == kGraphCaption;
-  Show(to_graph ? Shown::kGraph : Shown::kRows);
-  window_.GraphButton().setText(to_graph ? kRowsCaption : kGraphCaption);
-  window_.GraphButton().redraw();
+  graph_mode_ = !graph_mode_;
+  Show(graph_mode_ ? Shown::kGraph : Shown::kRows);
+  ShowGraphButtonCaption();
+}
+
+// The button offers the other view: "&Reihen" in graph mode.
+void HitResultPanels::ShowGraphButtonCaption() {
+  graph_button_.setText(graph_mode_ ? kRowsCaption : kGraphCaption);
+  graph_button_.redraw();
 }
 
 void HitResultPanels::ShowInfoPanel() {
@@ -136,9 +139,9 @@ void HitResultPanels::ShowInfoPanel() {
 void HitResultPanels::LeaveInfoPanel() {
   if (shown_ != Shown::kInfo)
     return;
+  graph_mode_ = false;
   Show(Shown::kRows);
-  window_.GraphButton().setText(kGraphCaption);
-  window_.GraphButton().redraw();
+  ShowGraphButtonCaption();
 }
 
 void HitResultPanels::SetClassText(std::string_view class_text) {
@@ -229,11 +232,11 @@ void HitResultPanels::Show(Shown panel) {
                        panel == Shown::kRows);
   SetShownWithChildren(rGrafik, {&bdGrafik, &hbGrafik}, panel == Shown::kGraph);
   SetShownWithChildren(rInfo, {&bdInfo}, panel == Shown::kInfo);
-  window_.LowerPanelArea().redraw();
+  area_.redraw();
 }
 
 int HitResultPanels::ChosenHitClass() const {
-  const int code = CodeOfMenuElement(ChosenHitClassItem());
+  const int code = CodeOfMenuElement(state_.ChosenHitElement);
   return code < 0 ? 0 : code;
 }
 
@@ -249,8 +252,8 @@ void HitResultPanels::HideValueLabel() {
 }
 
 void HitResultPanels::FocusKombiNr() {
-  window_.KombiNrButton().setFocus();
-  window_.KombiNrButton().redraw();
+  focus_target_.setFocus();
+  focus_target_.redraw();
 }
 
 finalcut::FColor HitResultPanels::FieldFore() const {

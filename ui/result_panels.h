@@ -8,7 +8,6 @@
 #include <final/final.h>
 
 #include "core/app_state.h"
-#include "ui/fStZahlen.h"
 #include "ui/frame_box.h"
 #include "ui/picture_box.h"
 #include "ui/range_scroll.h"
@@ -33,23 +32,36 @@ class PanelScroll final : public RangeScroll {
 // them visible: the draws of the chosen hit class ("Reihen mit Treffer"),
 // their week graph ("Wochengrafik der Treffer") and the information about
 // the marked numbers ("Informationen").
-class HitResultPanels final : public ResultPanels {
+//
+// The number-field window holds them as a value member inside the area it
+// gives them; graph_button is its "&Grafik"/"&Reihen" button, and clicks
+// on the panels give the focus to focus_target.
+class HitResultPanels final {
  public:
-  HitResultPanels(fStZahlen& window, finalcut::FWidget& area, AppState& state);
+  HitResultPanels(finalcut::FWidget& area, finalcut::FSize area_size,
+                  AppState& state, finalcut::FButton& graph_button,
+                  finalcut::FButton& focus_target);
   HitResultPanels(const HitResultPanels&) = delete;
   HitResultPanels& operator=(const HitResultPanels&) = delete;
 
-  void Clear() override;
-  void Redraw() override;
-  void ToggleGraphPanel() override;
-  void ShowInfoPanel() override;
-  void ScrollResultPanel(finalcut::FKey key) override;
-  void ApplyColours() override;
+  // Empties the three pictures.
+  void Clear();
+  // After a scoring pass: hit-list scroll bar to 0, row info, hit rows,
+  // week graph.
+  void Redraw();
+  // "&Grafik"/"&Reihen" and the keys G and R.
+  void ToggleGraphPanel();
+  // "&Info" and the key I.
+  void ShowInfoPanel();
+  // Page Up, Page Down, Home and End typed on the window's buttons.
+  void ScrollResultPanel(finalcut::FKey key);
+  // The field colours changed.
+  void ApplyColours();
 
   // The Zeigen menu: the information panel gives way to the hit list.
-  void LeaveInfoPanel() override;
+  void LeaveInfoPanel();
   // "Reihen mit " and "Wochengrafik der " + the class text.
-  void SetClassText(std::string_view class_text) override;
+  void SetClassText(std::string_view class_text);
 
   void ShowHitRows();
   void ShowWeekHitChart();
@@ -58,9 +70,10 @@ class HitResultPanels final : public ResultPanels {
  private:
   enum class Shown { kRows, kGraph, kInfo };
 
-  void InitLayout(finalcut::FWidget& area);
+  void InitLayout(finalcut::FSize area_size);
   void InitCallbacks();
   void Show(Shown panel);
+  void ShowGraphButtonCaption();
   void PrintHitRows();
   void BuildWeekChart();
   int ChosenHitClass() const;
@@ -71,8 +84,10 @@ class HitResultPanels final : public ResultPanels {
   finalcut::FColor FieldBack() const;
   finalcut::FColor MarkedFore() const;
 
-  fStZahlen& window_;
+  finalcut::FWidget& area_;
   AppState& state_;
+  finalcut::FButton& graph_button_;
+  finalcut::FButton& focus_target_;
   FrameBox rTreffer1;
   PictureBox bdTreffer{&rTreffer1};
   PanelScroll vbTreffer;
@@ -83,6 +98,8 @@ class HitResultPanels final : public ResultPanels {
   FrameBox rInfo;
   PictureBox bdInfo{&rInfo};
   Shown shown_ = Shown::kRows;
+  // List or graph: the view the graph button toggles between.
+  bool graph_mode_ = false;
   // False from a reset of the panels until the next evaluation: the hit
   // classes stored in the draws belong to an earlier marked row then.
   bool results_valid_ = false;

@@ -1,5 +1,6 @@
 #include "ui/run_modal.h"
 
+#include "core/screen.h"
 #include "ui/command_frame.h"
 
 namespace zp {
@@ -19,8 +20,8 @@ finalcut::FPoint CentredPosition(int width, int height) {
   const finalcut::FWidget& parent = MainWidget();
   const int client_top = parent.getTermY() + parent.getTopPadding();
   const int client_left = parent.getTermX() + parent.getLeftPadding();
-  return {1 + (80 - width) / 2 - (client_left - 1),
-          1 + (25 - height) / 2 - (client_top - 1)};
+  return {1 + (kScreenColumns - width) / 2 - (client_left - 1),
+          1 + (kScreenRows - height) / 2 - (client_top - 1)};
 }
 
 ActivationKeeper::ActivationKeeper()

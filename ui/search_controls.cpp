@@ -28,32 +28,6 @@ void MirroredList::Empty() {
     redraw();
 }
 
-OptionButton::OptionButton(const finalcut::FString& caption,
-                           finalcut::FWidget* parent)
-    : FRadioButton{caption, parent} {}
-
-void OptionButton::SetDoubleClickHandler(std::function<void()> handler) {
-  on_double_click_ = std::move(handler);
-}
-
-void OptionButton::onMouseDoubleClick(finalcut::FMouseEvent* ev) {
-  if (ev->getButton() != finalcut::MouseButton::Left)
-    return;
-  setChecked();
-  redraw();
-  ending_double_click_ = true;
-  if (on_double_click_)
-    on_double_click_();
-}
-
-void OptionButton::onMouseUp(finalcut::FMouseEvent* ev) {
-  if (ending_double_click_) {
-    ending_double_click_ = false;
-    return;
-  }
-  FRadioButton::onMouseUp(ev);
-}
-
 void KeepFirstCharacters(NumberBox& box, int length,
                          std::function<void()> changed) {
   const auto keep = static_cast<std::size_t>(length);

@@ -30,21 +30,6 @@ class MirroredList final : public finalcut::FListBox {
   std::size_t shown_ = 0;
 };
 
-// An option button that also reports a double click. The release that
-// ends a double click is no click of its own.
-class OptionButton final : public finalcut::FRadioButton {
- public:
-  OptionButton(const finalcut::FString& caption, finalcut::FWidget* parent);
-
-  void SetDoubleClickHandler(std::function<void()> handler);
-  void onMouseDoubleClick(finalcut::FMouseEvent* ev) override;
-  void onMouseUp(finalcut::FMouseEvent* ev) override;
-
- private:
-  std::function<void()> on_double_click_;
-  bool ending_double_click_ = false;
-};
-
 // A box that holds at most `length` characters: on every change that
 // leaves it full or longer, the text is cut to its first `length` and the
 // cursor put before the last, so the next character typed replaces it.

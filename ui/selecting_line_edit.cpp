@@ -34,6 +34,10 @@ void SelectingLineEdit::FocusSelected() {
 
 void SelectingLineEdit::onFocusIn(finalcut::FFocusEvent* ev) {
   FLineEdit::onFocusIn(ev);
+  SelectAllText();
+}
+
+void SelectingLineEdit::SelectAllText() {
   select_all_ = !getText().isEmpty();
   ShowSelection();
 }
@@ -55,8 +59,9 @@ bool SelectingLineEdit::MoveFocusByKey(FKey key) {
   if (!target)
     return false;
   select_all_ = false;
-  // Focus set from code sends no focus event: a box entered this way
-  // selects its text itself.
+  FocusLeaving();
+  // setFocus sends no focus-in event: a box reached by a key selects its
+  // text here.
   if (auto* box = dynamic_cast<SelectingLineEdit*>(target))
     box->FocusSelected();
   else

@@ -30,9 +30,14 @@ class SelectingLineEdit : public finalcut::FLineEdit {
  protected:
   // True when the key moved the focus away.
   bool MoveFocusByKey(finalcut::FKey key);
+  // Runs when the focus leaves the box; called here when a key of the box
+  // moves it away, which sends no focus-out event.
+  virtual void FocusLeaving() {}
   // Applies the selection to a key before the line edit sees it; true when
   // the key is used up (an erase key that cleared the selected text).
   bool TakeSelection(finalcut::FKey key);
+  // Selects the whole text, as entering the box does.
+  void SelectAllText();
 
  private:
   void ShowSelection();

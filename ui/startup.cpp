@@ -3,53 +3,35 @@
 #include <final/final.h>
 
 #include "core/draw_store.h"
-#include "core/file_commands.h"
+#include "core/file_operations.h"
+#include "core/screen.h"
 #include "ui/fInfo.h"
 #include "ui/fStZahlen.h"
 #include "ui/message_box.h"
 #include "ui/window_colours.h"
 
 namespace zp {
-namespace {
-
-std::function<void()>& ColourLoader() {
-  static std::function<void()> loader;
-  return loader;
-}
-
-}  // namespace
-
-void SetStartupColourLoader(std::function<void()> loader) {
-  ColourLoader() = std::move(loader);
-}
-
-StartupColourRegistration::StartupColourRegistration(
-    std::function<void()> loader) {
-  SetStartupColourLoader(std::move(loader));
-}
-
 void InitialiseAtStartup(AppState& state, fStZahlen& number_window) {
   ApplyThemeColours(WindowColours());
   state.FileModified = false;
   BuildLookupTables(state);
   state.HelpTopic = "Inhalt";
   number_window.ApplyColours();
-  if (ColourLoader())
-    ColourLoader()();
+  LoadColourFile();
   CreateNewFile(state, kHighestNumber, kFirstRangePosition);
   number_window.EvaluateMarkedRow();
 }
 
 void WarnIfTerminalTooSmall() {
-  constexpr std::size_t kColumns = 80, kRows = 25;
-  if (finalcut::FVTerm::getFOutput()->getColumnNumber() >= kColumns &&
-      finalcut::FVTerm::getFOutput()->getLineNumber() >= kRows) {
+  const auto output = finalcut::FVTerm::getFOutput();
+  if (output->getColumnNumber() >= std::size_t{kScreenColumns} &&
+      output->getLineNumber() >= std::size_t{kScreenRows}) {
     return;
   }
-  ShowMessage(
-      "Das Terminal ist kleiner als 80 x 25 Zeichen.\n"
-      "Bitte vergrößern Sie das Fenster.",
-      MsgButtons::kOk, "Hinweis");
+  ShowMessage("Das Terminal ist kleiner als " + std::to_string(kScreenColumns) +
+                  " x " + std::to_string(kScreenRows) +
+                  " Zeichen.\nBitte vergrößern Sie das Fenster.",
+              MsgButtons::kOk, "Hinweis");
 }
 
 void ShowAboutBoxAtStartup(AppState& state) {

@@ -1,20 +1,11 @@
 #ifndef ZP_UI_STARTUP_H_
 #define ZP_UI_STARTUP_H_
 
-#include <functional>
-
 #include "core/app_state.h"
 
 namespace zp {
 
 class fStZahlen;
-
-// Reads the colour settings file and applies it. The colour settings
-// register it; without one the default colours stay.
-void SetStartupColourLoader(std::function<void()> loader);
-struct StartupColourRegistration {
-  explicit StartupColourRegistration(std::function<void()> loader);
-};
 
 // The start-up before the first screen: the window system's default
 // colours, lookup tables, colour settings, the empty store "OHNENAME.ZP6"

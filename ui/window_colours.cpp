@@ -5,7 +5,6 @@
 #include "ui/colours.h"
 #include "ui/command_frame.h"
 #include "ui/fStZahlen.h"
-#include "ui/startup.h"
 
 namespace zp {
 namespace {
@@ -35,15 +34,12 @@ void ResetMenuColours(finalcut::FMenuList& list) {
   }
 }
 
-// At start-up the settings file, when it is there and complete, decides.
+}  // namespace
+
 void LoadColourFile() {
   if (ReadColourIni(kColourIniName, State().Colours))
     ApplyColours();
 }
-
-const StartupColourRegistration kLoader{LoadColourFile};
-
-}  // namespace
 
 WindowColourTable& WindowColours() {
   static WindowColourTable table = StartupWindowColours();

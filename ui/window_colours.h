@@ -18,6 +18,10 @@ void ApplyThemeColours(const WindowColourTable& table);
 // number-field window: fields, counts, panels, numbers and status lines.
 void ApplyColours();
 
+// At start-up: the settings file, when it is there and complete, decides
+// the colours.
+void LoadColourFile();
+
 }  // namespace zp
 
 #endif  // ZP_UI_WINDOW_COLOURS_H_

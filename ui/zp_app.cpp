@@ -1,31 +1,53 @@
 #include "ui/zp_app.h"
 
-namespace zp {
+#include "core/process_setup.h"
+#include "ui/fZPMDI.h"
 
+namespace zp {
 namespace {
+
+constexpr std::chrono::milliseconds kPumpInterval{20};
+
 ZpApp* the_app = nullptr;
+
 }  // namespace
 
 ZpApp& App() {
   return *the_app;
 }
-void SetApp(ZpApp* app) {
-  the_app = app;
+
+ZpApp::ZpApp(const int& argc, char* argv[]) : FApplication{argc, argv} {
+  the_app = this;
 }
 
-namespace {
-constexpr std::chrono::milliseconds kPumpInterval{20};
-}  // namespace
+// The main window goes before the toolkit's application object.
+ZpApp::~ZpApp() {
+  main_window_.reset();
+  the_app = nullptr;
+}
+
+fZPMDI& ZpApp::CreateMainWindow() {
+  main_window_ = std::make_unique<fZPMDI>(state_, this);
+  main_window_->setGeometry({1, 1}, {kScreenColumns, kScreenRows - 1}, false);
+  return *main_window_;
+}
+
+fStZahlen& ZpApp::NumberWindow() {
+  return main_window_->NumberWindow();
+}
+
+MenuEntry& ZpApp::Menu(CommandId id) {
+  return menu_[static_cast<std::size_t>(CommandIndex(id))];
+}
 
 bool ZpApp::PumpDue() const {
   return std::chrono::steady_clock::now() - last_pump_ >= kPumpInterval;
 }
 
 void ZpApp::DoEvents() {
-  const auto now = std::chrono::steady_clock::now();
-  if (now - last_pump_ < kPumpInterval)
+  if (!PumpDue())
     return;
-  last_pump_ = now;
+  last_pump_ = std::chrono::steady_clock::now();
   pumping_ = true;
   // The idle loop waits up to 10 ms for a key; a pump only looks.
   const auto blocking = finalcut::FKeyboard::getReadBlockingTime();
@@ -34,7 +56,14 @@ void ZpApp::DoEvents() {
   finalcut::FKeyboard::setReadBlockingTime(blocking);
 }
 
+// Every pass of every loop ends at once after a termination signal, so
+// loops opened while the program winds down end too.
 void ZpApp::processExternalUserEvent() {
+  if (TerminationSignal() != 0) {
+    pumping_ = false;
+    quit();
+    return;
+  }
   if (!pumping_)
     return;
   pumping_ = false;

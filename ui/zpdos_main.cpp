@@ -1,10 +1,12 @@
 // ZPDOS: the main program.
+#include <cstdio>
+
 #include <final/final.h>
 
-#include "core/app_state.h"
-#include "output/print_commands.h"
-#include "ui/command_frame.h"
+#include "core/file_access.h"
+#include "core/process_setup.h"
 #include "ui/fZPMDI.h"
+#include "ui/print_commands.h"
 #include "ui/program_end.h"
 #include "ui/startup.h"
 #include "ui/zp_app.h"
@@ -14,18 +16,15 @@ namespace {
 // The whole program; the application object is gone when it returns.
 int RunZpdos(char* argv[]) {
   // The toolkit parses its own options; the program takes none.
-  int one = 1;
+  const int one = 1;
   finalcut::FStartOptions::getInstance().color_change = false;
-  zp::AppState state;
   zp::ZpApp app{one, argv};
-  zp::SetApp(&app);
   app.initTerminal();
-  zp::fZPMDI main_window{state, &app};
-  main_window.setGeometry({1, 1}, {80, 24}, false);
-  zp::SetShellWindows(state, main_window, main_window.NumberWindow());
-  zp::RegisterPrintCommands(state);
-  zp::NumberWindow().CreateResultPanels();
-  zp::InitialiseAtStartup(state, main_window.NumberWindow());
+  // After the toolkit's own handlers, which would abort the program.
+  zp::CatchTerminationSignals();
+  zp::fZPMDI& main_window = app.CreateMainWindow();
+  zp::RegisterPrintCommands(app.State());
+  zp::InitialiseAtStartup(app.State(), main_window.NumberWindow());
   finalcut::FWidget::setMainWidget(&main_window);
   main_window.show();
   main_window.ActivateNumberWindow();
@@ -35,7 +34,15 @@ int RunZpdos(char* argv[]) {
 }  // namespace
 
 int main(int /*argc*/, char* argv[]) {
+  if (!zp::HasTerminal()) {
+    std::fprintf(stderr, "%s\n", zp::kNoTerminalText);
+    return 1;
+  }
+  zp::UseUtf8Locale();
+  zp::IgnoreFileSizeSignal();
   const int status = RunZpdos(argv);
+  if (const int signal_number = zp::TerminationSignal())
+    return zp::ExitStatusOfSignal(signal_number);
   // The terminal is restored: the program that follows gets it as it was.
   const int follow_up_status = zp::RunFollowUpProgram();
   return follow_up_status != 0 ? follow_up_status : status;

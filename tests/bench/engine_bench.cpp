@@ -11,6 +11,9 @@
 #include "core/lottery_file.h"
 #include "determinations/combination_search.h"
 #include "statistics/repetitions.h"
+#include "maintenance/draw_entry.h"
+#include "maintenance/draw_list.h"
+#include "statistics/statistic_table.h"
 #include "tests/unit/support/temp_dir.h"
 
 namespace zp {
@@ -78,16 +81,68 @@ void BM_LoadLotteryFile(benchmark::State& bench) {
 }
 BENCHMARK(BM_LoadLotteryFile)->Unit(benchmark::kMicrosecond);
 
-// The shipped history, everything in the evaluation range.
+// The shipped history, the whole of it in the evaluation range.
 AppState& ShippedHistory() {
   static AppState state = [] {
     AppState s;
     BuildLookupTables(s);
     LoadLotteryFile(s, ZP_DATA_DIR, "LOTTO.ZP6");
+    SetEvaluationRange(s, kFirstRangePosition, kLastRangePosition);
     return s;
   }();
   return state;
 }
+
+// Records what a window would draw at its next pump.
+class RecordingHost : public EngineHost {
+ public:
+  void DoEvents() override { ++pumps; }
+  void SetProgress(long long done, long long total) override {
+    last_done = done;
+    last_total = total;
+  }
+  long long pumps = 0;
+  long long last_done = 0;
+  long long last_total = 0;
+};
+
+// Statistic number range(0) of the menu, with the inputs that make the most
+// work: "K" with pairs of neighbours scores 48 masks.
+void BM_Statistic(benchmark::State& bench) {
+  AppState& state = ShippedHistory();
+  const StatisticSpec& spec = kStatistics[bench.range(0)];
+  const StatisticInputs inputs{spec.rule == InputRule::kGroupSize ? 2 : 7, 12,
+                               kWithZusatzzahl};
+  RecordingHost host;
+  for (auto _ : bench) {
+    state.EvaluationActive = kEvaluationRunning;
+    StatisticResult result = spec.engine(state, host, inputs);
+    benchmark::DoNotOptimize(result);
+  }
+  state.EvaluationActive = kEvaluationIdle;
+  bench.SetLabel(std::string(spec.code) + " " + std::string(spec.caption));
+}
+BENCHMARK(BM_Statistic)->DenseRange(0, 11)->Unit(benchmark::kMillisecond);
+
+// The correction dialog looks up its draw at every typed digit: a date that
+// is not in the full store (which holds every real week) walks all of it.
+void BM_FindDrawMissing(benchmark::State& bench) {
+  const AppState& state = FullStore();
+  for (auto _ : bench)
+    benchmark::DoNotOptimize(FindDraw(state, 0, 0));
+  bench.SetItemsProcessed(bench.iterations() * kMaxDraws);
+}
+BENCHMARK(BM_FindDrawMissing);
+
+// One page of the draw list, redrawn at every key in the list.
+void BM_DrawPageLines(benchmark::State& bench) {
+  const AppState& state = FullStore();
+  const DrawListMode mode =
+      bench.range(0) == 1 ? DrawListMode::kNumbers : DrawListMode::kDecades;
+  for (auto _ : bench)
+    benchmark::DoNotOptimize(DrawPageLines(state, kMaxDraws - 11, mode));
+}
+BENCHMARK(BM_DrawPageLines)->Arg(1)->Arg(2);
 
 // Does per call what a window's host does: DoEvents looks at the clock to
 // pump at most every 20 ms, the other calls only record.

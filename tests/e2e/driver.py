@@ -62,11 +62,13 @@ class Zpdos:
     b"#!" is made executable (stub programs for hand-over). With program_name set (the
     default "zpdos"), the binary is linked into the working dir under that
     name and started as ./program_name; with None it is started by its own
-    path. env adds variables to the program's environment.
+    path. env adds variables to the program's environment. With
+    record_output set, everything the program writes to the terminal is
+    copied to that file of the working dir, from its first byte on.
     """
 
     def __init__(self, binary, files=None, workdir=None, program_name="zpdos",
-                 env=None, name=None, size=(COLS, ROWS)):
+                 env=None, name=None, size=(COLS, ROWS), record_output=None):
         self.binary = os.path.abspath(binary)
         self.program_name = program_name
         self.session = "zp-%s-%d-%d" % (_sanitize(name or "e2e"), os.getpid(),
@@ -79,6 +81,7 @@ class Zpdos:
         self._files = files or {}
         self._env = env or {}
         self._size = size
+        self._record_output = record_output
         self._bells_seen = 0
         self._last_click = 0.0
         self._started = False
@@ -131,9 +134,14 @@ class Zpdos:
         conf = os.path.join(self._control, "tmux.conf")
         with open(conf, "w") as f:
             f.write(_TMUX_CONF)
-        subprocess.run(["tmux", "-L", self.session, "-f", conf, "new-session",
-                        "-d", "-s", self.session, "-x", str(self._size[0]),
-                        "-y", str(self._size[1]), self._command()], check=True)
+        command = ["tmux", "-L", self.session, "-f", conf, "new-session",
+                   "-d", "-s", self.session, "-x", str(self._size[0]),
+                   "-y", str(self._size[1]), self._command()]
+        if self._record_output:
+            # In the same call, so the pipe is there before the program runs.
+            command += [";", "pipe-pane", "-t", self.session, "cat >> %s"
+                        % shlex.quote(self.path(self._record_output))]
+        subprocess.run(command, check=True)
         self._started = True
         self._socket = self._format("#{socket_path}")
 

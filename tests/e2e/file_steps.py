@@ -5,6 +5,7 @@ import atexit
 import os
 import shlex
 import shutil
+import sys
 import tempfile
 
 from driver import Zpdos
@@ -43,16 +44,33 @@ def datei_menu(z, command, expect=None):
 
 
 def status_wrapper(binary):
-    """A script that runs binary and notes its exit status in exit-status.txt.
+    """A script that runs binary and notes its exit status in exit-status.txt,
+    or -N when signal N ended it (a shell's $? cannot tell the two apart).
 
     tmux may mark a pane dead before it has the status and then never
     reports it, so scenarios that check the status start the program this
     way.
     """
-    path = os.path.join(_wrapper_dir(), os.path.basename(binary) + ".sh")
+    return wrapper_script(
+        os.path.basename(binary) + ".py",
+        "#!%s\nimport subprocess\ncode = subprocess.call([%r])\n"
+        "with open('exit-status.txt', 'w') as f:\n"
+        "    f.write('%%d\\n' %% code)\n" % (sys.executable, binary))
+
+
+def limited_program(binary, blocks):
+    """A script that runs binary under a file-size limit of 512-byte
+    blocks."""
+    return wrapper_script(
+        os.path.basename(binary) + "-limited.sh",
+        "#!/bin/sh\nulimit -f %d\nexec %s\n" % (blocks, shlex.quote(binary)))
+
+
+def wrapper_script(name, text):
+    """An executable script of that name in a folder removed at exit."""
+    path = os.path.join(_wrapper_dir(), name)
     with open(path, "w") as f:
-        f.write("#!/bin/sh\n%s\necho $? > exit-status.txt\n"
-                % shlex.quote(binary))
+        f.write(text)
     os.chmod(path, 0o755)
     return path
 
@@ -69,7 +87,7 @@ _WRAPPERS = None
 
 
 def exit_status(z):
-    """The exit status noted by status_wrapper, once the program ended."""
+    """The status noted by status_wrapper, once the program ended."""
     return int(wait_file(z, "exit-status.txt", len, what="the exit status"))
 
 

@@ -85,6 +85,33 @@ def expected_counts(draws, row):
     return {code: "%d" % c for code, c in counts.items()}
 
 
+# -- the hit list of the number-field window --------------------------------
+
+def hit_line(draw, row):
+    week, year_code, numbers, zusatz = draw
+    code = hit_class(draw, row)
+    suffix = {7: " 5+T.", 8: " 3+T."}.get(code, " %d T." % code)
+    return ("%3d/%02d:" % (week, year_code % 100)
+            + "".join(" %2d" % n for n in sorted(numbers)) + " / "
+            + (".." if zusatz == 50 else "%2d" % zusatz) + "  : " + suffix)
+
+
+def panel_lines(screen, count=10, width=41):
+    return [screen[PICTURE_ROW - 1 + i][PICTURE_COL - 1:PICTURE_COL - 1 + width]
+            .rstrip() for i in range(count)]
+
+
+def expected_page(draws, first, row):
+    lines = [hit_line(d, row) for d in draws[first:first + 10]]
+    return lines + [""] * (10 - len(lines))
+
+
+def wait_page(z, draws, first, row, what):
+    expected = expected_page(draws, first, row)
+    return z.wait_until(lambda s: panel_lines(s) == expected,
+                        what="%s: %r" % (what, expected[:2]))
+
+
 # -- start-up ----------------------------------------------------------------
 
 def past_about_box(z):

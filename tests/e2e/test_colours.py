@@ -222,10 +222,41 @@ def short_or_broken_file_is_ignored():
             expect_equal(read_ini(z.workdir), content, "file untouched")
 
 
+def special_or_oversized_file_is_ignored():
+    """Neither a FIFO nor a device holds the start-up, and a file beyond
+    4096 bytes is no settings file even when it starts with valid ones."""
+    green = b" 2  0  15  2  5  7 \r\n 7  0  14  5  7  8  7 \r\n"
+    cases = [
+        ("FIFO", lambda path: os.mkfifo(path)),
+        ("/dev/zero", lambda path: os.symlink("/dev/zero", path)),
+        ("4097 bytes", lambda path: _write(path, green.ljust(4097))),
+    ]
+    for what, make in cases:
+        workdir = tempfile.mkdtemp(prefix="zp-e2e-colours-")
+        try:
+            shutil.copy(LOTTO, os.path.join(workdir, "LOTTO.ZP6"))
+            make(os.path.join(workdir, INI))
+            with Zpdos(BINARY, workdir=workdir, name="colours-special") as z:
+                with_file(z, "LOTTO.ZP6")
+                mark(z, 3)
+                wait_colours(z, lambda: number_colours(z, 3),
+                             {(FG[14], BG[1])},
+                             "standard marked number, %s as %s" % (what, INI))
+        finally:
+            shutil.rmtree(workdir, ignore_errors=True)
+
+
+def _write(path, content):
+    with open(path, "wb") as f:
+        f.write(content)
+
+
 if __name__ == "__main__":
     run_cases([
         ("field colours saved and read", field_colours_saved_and_read_at_next_start),
         ("menu and title colours", menu_and_title_colours_and_standard),
         ("cancel restores", cancel_restores_everything),
         ("short file ignored", short_or_broken_file_is_ignored),
+        ("special or oversized file ignored",
+         special_or_oversized_file_is_ignored),
     ])

@@ -13,7 +13,8 @@ import os
 from driver import args, expect_equal, run_cases
 from file_steps import (exit_status, read, start, status_wrapper, stub_program,
                         weekly_draws)
-from steps import lottery_file, mark, marked, with_file
+from steps import (lottery_file, mark, marked_numbers, with_empty_store,
+                   with_file)
 
 BINARY, ROOT = args()
 PROGRAM = status_wrapper(BINARY)
@@ -36,20 +37,35 @@ def typed(text):
     return lambda z: z.type(text)
 
 
-def six_marked_then(open_it):
-    """Marks 1..6 unless six numbers are marked, then opens the window."""
+def six_marked_then(*names):
+    """Marks six numbers (a draw can only be added from six), then keys."""
     def run(z):
-        for n in range(1, 7):
-            if not marked(z.screen(), n):
+        for n in (3, 9, 17, 22, 38, 41):
+            mark(z, n)
+        z.keys(*names)
+    return run
+
+
+def with_six_marked(open_it):
+    """Makes 3 9 17 22 38 41 the marked row unless six numbers are marked,
+    then opens the window."""
+    def run(z):
+        shown = marked_numbers(z.screen())
+        if len(shown) != 6:
+            for n in shown:
+                mark(z, n)
+            for n in (3, 9, 17, 22, 38, 41):
                 mark(z, n)
         open_it(z)
     return run
 
 
 DATEI = ("M-d", "Datei ö")
+STATISTIKEN = ("M-s", "Wie oft gezogen...")
 SONSTIGES = ("M-o", "Farben...")
-HILFE = ("M-h", "In")
-ERMITTLUNGEN = ("M-e", "Viererwiederholungen...")
+ERMITTLUNGEN = ("M-e", "Horoskop...")
+HILFE = ("M-h", "Hilfe Index")
+BEARBEITEN = ("M-b", "Ziehungen anzeigen")
 
 # (window, how it opens, a text only it shows, the keys that close it)
 WINDOWS = [
@@ -59,15 +75,30 @@ WINDOWS = [
     ("fMerker", keys("C-z"), "Zwischenspeicher bearbeiten", ("M-a",)),
     ("fKombiEin", typed("k"), "Abfrage der KombiNr", ("Escape",)),
     ("fFarben", menu(*SONSTIGES, "f"), "Farbeinstellung", ("M-a",)),
+    ("fErGlueck Pechzahlen", menu(*ERMITTLUNGEN, "p"), "Berücksichtige",
+     ("M-a",)),
+    ("fErGlueck Glückszahlen", menu(*ERMITTLUNGEN, "g"), "Berücksichtige",
+     ("M-a",)),
+    ("fErGewinn", menu(*ERMITTLUNGEN, "i"), "Suchbedingung", ("M-a",)),
+    ("fErZufall", menu(*ERMITTLUNGEN, "z"), "Bitte vorgeben", ("M-a",)),
+    ("fErPrognose", menu(*ERMITTLUNGEN, "r"), "Prognoseart", ("M-a",)),
+    ("fErHoroskop", menu(*ERMITTLUNGEN, "h"), "Sternzeichen", ("M-a",)),
+    ("fStListe", menu(*STATISTIKEN, "o"), "Normale Liste", ("M-a",)),
     ("fInfo", menu(*HILFE, "f"), "Information zum Programm", ("Enter",)),
+    ("fStReihen", menu(*BEARBEITEN, "a"), "Kombi-Nr", ("M-a",)),
+    ("fEdZahlen", menu(*BEARBEITEN, "e"), "Reihe editieren", ("M-a",)),
+    ("fInZahlen", six_marked_then("C-h"), "Reihe hinzufügen", ("M-a",)),
+    ("fStBereich", keys("C-b"), "Auswertebereich festlegen", ("M-a",)),
+    ("fHilfe", keys("F1"), "Hilfe: Inhalt", ("Escape",)),
+    ("fHilfeListe", menu(*HILFE, "x"), "Themen", ("Escape",)),
     ("fStVierer", menu(*ERMITTLUNGEN, "v"), "(•) 3 x", ("M-a",)),
     ("fStFuenfer", menu(*ERMITTLUNGEN, "f"), "Startjahr", ("M-a",)),
     ("fErKombiNr", menu(*ERMITTLUNGEN, "k"), "KombiNr (von-bis)", ("M-a",)),
     ("fErKombiNr as Summenzahlen", menu(*ERMITTLUNGEN, "u"),
      "Summe   (von-bis)", ("M-a",)),
-    ("fErAbstand", six_marked_then(menu(*ERMITTLUNGEN, "a")),
+    ("fErAbstand", with_six_marked(menu(*ERMITTLUNGEN, "a")),
      "Abstandsübereinstimmungen", ("M-a",)),
-    ("fErZerleg", six_marked_then(menu(*ERMITTLUNGEN, "e")), "Zerlegung in",
+    ("fErZerleg", with_six_marked(menu(*ERMITTLUNGEN, "e")), "Zerlegung in",
      ("M-a",)),
 ]
 
@@ -85,23 +116,40 @@ def marker_of(z):
     return "args=0 dir=%s\n" % os.path.realpath(z.workdir)
 
 
+def ends_and_starts(z, follow_up, menu_key, question):
+    menu(*DATEI, menu_key)(z)
+    z.wait_for(question)
+    z.keys("Enter")
+    expect_equal(exit_status(z), 0, "exit status")
+    expect_equal(read(z, "marker.txt").decode(), marker_of(z),
+                 follow_up + " started")
+
+
 def end_through(follow_up, menu_key, question):
     files = {follow_up: stub_program("marker.txt"),
-             "LOTTO.ZP6": lottery_file(49, weekly_draws(3))}
+             "LOTTO.ZP6": lottery_file(49, weekly_draws(3)),
+             "ZPDOS.HLP": os.path.join(ROOT, "help", "ZPDOS.HLP")}
     with start(PROGRAM, files) as z:
         with_file(z, "LOTTO.ZP6")
         open_every_window(z)
-        menu(*DATEI, menu_key)(z)
-        z.wait_for(question)
-        z.keys("Enter")
-        expect_equal(exit_status(z), 0, "exit status")
-        expect_equal(read(z, "marker.txt").decode(), marker_of(z),
-                     follow_up + " started")
+        ends_and_starts(z, follow_up, menu_key, question)
+
+
+def new_file_then_exit():
+    """Without a file: a new file confirmed, then the program ends."""
+    with start(PROGRAM, {"ZPWERK.EXE": stub_program("marker.txt")}) as z:
+        with_empty_store(z)
+        menu(*DATEI, "n")(z)
+        z.wait_for("Start (WW/JJJJ)")
+        z.keys("M-o")
+        z.wait_gone("Start (WW/JJJJ)")
+        ends_and_starts(z, "ZPWERK.EXE", "b", "Programm wirklich beenden?")
 
 
 run_cases([
     ("every window, then exit to ZPWERK",
      lambda: end_through("ZPWERK.EXE", "b", "Programm wirklich beenden?")),
+    ("new file without a file before, then exit", new_file_then_exit),
     ("every window, then KOMBIMEISTER",
      lambda: end_through("KOMBIMST.EXE", "k",
                          "Bereit zum Starten von KOMBIMEISTER?")),

@@ -2,11 +2,12 @@
 delete, with their help lines and error boxes."""
 
 import os
-import time
 import shutil
+import subprocess
 
 from driver import args, expect_equal, run_cases
-from file_steps import datei_menu, read, start, weekly_draws
+from file_steps import (datei_menu, limited_program, read, start,
+                        weekly_draws)
 from steps import (HELP_ROW, TITLE_ROW, choose_file, help_line, lottery_file,
                    marked, number_cell, past_about_box, wait_file, with_file)
 
@@ -112,25 +113,36 @@ def open_refuses_invalid_files():
 
 
 def open_shows_the_year_codes_while_loading():
-    """A file that arrives slowly through a pipe: while it loads, the help
-    line names the last year code read completely."""
-    with start(BINARY, {}) as z:
-        os.mkfifo(z.path("PIPE.ZP6"))
+    """A file that is refused at its last draw: the help line still names
+    the last year code read completely while the error is shown."""
+    seven = b"\x01\x65\x7f\x00\x00\x00\x00\x00\x00\x32"  # 7 numbers, 1/2001
+    draws = [(51, 1999, [1, 2, 3, 4, 5, 6]), (52, 1999, [7, 8, 9, 10, 11, 12]),
+             (1, 2000, [1, 2, 3, 4, 5, 6]), (1, 2001, [1, 2, 3, 4, 5, 7])]
+    with start(BINARY, {"JAHRE.ZP6": lottery_file(49, draws) + seven}) as z:
         past_about_box(z)
-        choose_file(z, "PIPE.ZP6")
-        pipe = os.open(z.path("PIPE.ZP6"), os.O_WRONLY)
-        try:
-            os.write(pipe, lottery_file(49, [(51, 1999, [1, 2, 3, 4, 5, 6]),
-                                             (52, 1999, [7, 8, 9, 10, 11, 12])]))
-            z.wait_for("Lade Datei ...", row=HELP_ROW)
-            for year, shown in [(2000, "99"), (2001, "100")]:
-                time.sleep(0.06)  # the help line is written at most every 50 ms
-                os.write(pipe, lottery_file(49, [(1, year, [1, 2, 3, 4, 5, 6])])[2:])
-                z.wait_for("Lade Datei ... " + shown, row=HELP_ROW)
-        finally:
-            os.close(pipe)
-        z.wait_for("Aktive Datei: PIPE.ZP6     (51/1999-01/2001)", row=TITLE_ROW)
+        choose_file(z, "JAHRE.ZP6")
+        z.wait_for("Fehlermeldung")
+        z.wait_for("Lade Datei ... 100", row=HELP_ROW)
+        z.keys("Enter")
+        z.wait_gone("Fehlermeldung")
         z.wait_gone("Lade Datei")
+
+
+def open_refuses_folders_and_fifos():
+    with start(BINARY, {}) as z:
+        os.mkdir(z.path("ORDNER.ZP6"))
+        os.mkfifo(z.path("FIFO.ZP6"))
+        past_about_box(z)
+        for name, message in [("FIFO.ZP6", "Pfad/Datei-Zugriffsfehler"),
+                              ("ORDNER.ZP6", "Dateiname falsch")]:
+            choose_file(z, name)
+            z.wait_for("Fehlermeldung")
+            z.wait_for(message)
+            z.keys("Enter")
+            z.wait_gone("Fehlermeldung")
+            z.wait_for("Aktive Datei: %-12s (01/1950-01/1950)" % name,
+                       row=TITLE_ROW)
+            datei_menu(z, "open", "Laden einer Lottodatei")
 
 
 def save_as_onto_longer_file_leaves_only_the_draws():
@@ -149,6 +161,45 @@ def save_as_onto_longer_file_leaves_only_the_draws():
         expect_equal(len(content), 2 + 10 * 3, "size of LANG.ZP6")
         expect_equal(content, source, "LANG.ZP6 against the source")
         z.wait_for("mit    3 Reihen", row=HELP_ROW)
+
+
+def dead_pid():
+    """A process id that no running process has (until it is reused)."""
+    child = subprocess.Popen(["true"])
+    child.wait()
+    return child.pid
+
+
+def save_as_onto_links_keeps_them():
+    """A symbolic link stays and its file gets the draws; a hard-linked
+    file keeps its second name. Each save removes the temporary files that
+    a killed save left in its folder."""
+    source = lottery_file(49, weekly_draws(3))
+    longer = lottery_file(49, weekly_draws(20, year=1999))
+    left = ".zp6-%d-Ab12Cd" % dead_pid()
+    files = {"QUELLE.ZP6": source, "real/ZIEL.ZP6": longer,
+             "HART.ZP6": longer, left: b"halb", "real/" + left: b"halb"}
+    with start(BINARY, files) as z:
+        os.symlink("real/ZIEL.ZP6", z.path("LINK.ZP6"))
+        os.link(z.path("HART.ZP6"), z.path("ZWEIT.ZP6"))
+        with_file(z, "QUELLE.ZP6")
+        # (name typed, files that must then hold the draws, left file gone)
+        for name, holders, gone in [
+                ("LINK.ZP6", ["real/ZIEL.ZP6", "LINK.ZP6"], "real/" + left),
+                ("HART.ZP6", ["HART.ZP6", "ZWEIT.ZP6"], left)]:
+            datei_menu(z, "save_as",
+                       "Lottodatei unter einem neuen Namen speichern")
+            z.wait_for("Dateiname:")
+            choose_file(z, name)
+            z.wait_for("Aktive Datei: %-12s (01/2001-03/2001)" % name,
+                       row=TITLE_ROW)
+            for holder in holders:
+                expect_equal(read(z, holder), source, holder)
+            expect_equal(os.path.exists(z.path(gone)), False, gone)
+        expect_equal(os.path.islink(z.path("LINK.ZP6")), True, "link kept")
+        expect_equal(os.stat(z.path("HART.ZP6")).st_nlink, 2, "hard links")
+        expect_equal(sorted(os.listdir(z.path("real"))), ["ZIEL.ZP6"],
+                     "files beside the link's file")
 
 
 def cell_of(screen, text):
@@ -190,6 +241,24 @@ def save_reports_a_vanished_directory():
         expect_equal(os.path.exists(z.path("sub")), False, "directory made")
 
 
+def save_under_a_file_size_limit_is_a_full_disk():
+    """The shell's file-size limit: the save fails like one onto a full
+    disk, the program goes on, the old file and no temporary one stay."""
+    content = lottery_file(49, weekly_draws(1000))
+    # 16 blocks of 512 bytes: less than the file.
+    with start(limited_program(BINARY, 16), {"GROSS.ZP6": content}) as z:
+        with_file(z, "GROSS.ZP6")
+        datei_menu(z, "save", "Fehlermeldung")
+        z.wait_for("Diskette/Festplatte voll")
+        z.keys("Enter")
+        z.wait_gone("Fehlermeldung")
+        z.wait_for("1000 Reihen", row=HELP_ROW)
+        expect_equal(z.exited(), False, "ended by the failed save")
+        expect_equal(read(z, "GROSS.ZP6"), content, "the old file")
+        expect_equal(sorted(os.listdir(z.workdir)),
+                     ["GROSS.ZP6", "stderr.txt", "zpdos"], "files")
+
+
 def delete_asks_and_deletes_any_file():
     lotto = lottery_file(49, weekly_draws(4))
     with start(BINARY, {"LOTTO.ZP6": lotto, "NOTIZ.TXT": b"x"}) as z:
@@ -229,7 +298,10 @@ run_cases([
     ("open: missing file", open_reports_missing_file),
     ("open: invalid files refused", open_refuses_invalid_files),
     ("open: year codes while loading", open_shows_the_year_codes_while_loading),
+    ("open: folders and FIFOs refused", open_refuses_folders_and_fifos),
     ("save as onto a longer file", save_as_onto_longer_file_leaves_only_the_draws),
+    ("save as onto links", save_as_onto_links_keeps_them),
     ("save into a vanished directory", save_reports_a_vanished_directory),
+    ("save under a file-size limit", save_under_a_file_size_limit_is_a_full_disk),
     ("delete", delete_asks_and_deletes_any_file),
 ])

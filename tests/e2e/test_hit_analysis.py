@@ -11,8 +11,8 @@ import re
 from driver import Zpdos, args, expect_equal, run_cases
 from screen_colours import BG, FG, colour_rows, text_colours
 from steps import (HELP_ROW, PICTURE_COL, PICTURE_ROW, draws_of_class,
-                   help_line, hit_class, lotto_path, mark, marked_numbers,
-                   menu_rows, read_draws, shown_counts, with_file)
+                   help_line, lotto_path, mark, marked_numbers, menu_rows,
+                   panel_lines, read_draws, shown_counts, wait_page, with_file)
 
 BINARY, ROOT = args()
 LOTTO = lotto_path(ROOT)
@@ -29,31 +29,6 @@ def start(files=None):
 
 
 # -- what the panels should show --------------------------------------------
-
-def hit_line(draw, row):
-    week, year_code, numbers, zusatz = draw
-    code = hit_class(draw, row)
-    suffix = {7: " 5+T.", 8: " 3+T."}.get(code, " %d T." % code)
-    return ("%3d/%02d:" % (week, year_code % 100)
-            + "".join(" %2d" % n for n in sorted(numbers)) + " / "
-            + (".." if zusatz == 50 else "%2d" % zusatz) + "  : " + suffix)
-
-
-def panel_lines(screen, count=10, width=41):
-    return [screen[PICTURE_ROW - 1 + i][PICTURE_COL - 1:PICTURE_COL - 1 + width]
-            .rstrip() for i in range(count)]
-
-
-def expected_page(draws, first, row):
-    lines = [hit_line(d, row) for d in draws[first:first + 10]]
-    return lines + [""] * (10 - len(lines))
-
-
-def wait_page(z, draws, first, row, what):
-    expected = expected_page(draws, first, row)
-    return z.wait_until(lambda s: panel_lines(s) == expected,
-                        what="%s: %r" % (what, expected[:2]))
-
 
 def frame_caption(screen):
     return screen[FRAME_ROW - 1][34:].split("─")[0].strip(" ┌")

@@ -55,7 +55,8 @@ def installed_package_starts_in_the_users_folder(deb):
     files = package_files(deb)
     for path in ("/usr/bin/zahlenpilot", "/usr/bin/zpimport",
                  "/usr/lib/zahlenpilot/zpdos", "/usr/lib/zahlenpilot/zpstart",
-                 "/usr/share/zahlenpilot/LOTTO.ZP6"):
+                 "/usr/share/zahlenpilot/LOTTO.ZP6",
+                 "/usr/share/zahlenpilot/ZPDOS.HLP"):
         expect_equal(path in files, True, path + " in the package")
     installed = dpkg("-i", deb)
     expect_equal(installed.returncode, 0, installed.stderr)
@@ -65,6 +66,10 @@ def installed_package_starts_in_the_users_folder(deb):
         with start(status_wrapper(STARTER), program_name=None,
                    env={"HOME": home}, name="package") as z:
             with_file(z, "LOTTO.ZP6")
+            z.keys("F1")  # the shipped help file is in place
+            z.wait_for("Hilfe: Inhalt", row=2)
+            z.keys("Escape")
+            z.wait_gone("Hilfe: Inhalt")
             ends_cleanly(z)
         with open(os.path.join(folder, "LOTTO.ZP6"), "rb") as f:
             copied = f.read()

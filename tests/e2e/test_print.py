@@ -125,6 +125,40 @@ def datei_drucken_of_a_missing_file_is_an_error():
         expect_equal(pe.prn_files(z), [], "print files")
 
 
+def folders_and_fifos_are_refused():
+    """As the file to print and as the print file: a folder is "Dateiname
+    falsch", a FIFO "Pfad/Datei-Zugriffsfehler"; nothing hangs or ends."""
+    with pe.start(BINARY, ROOT, "print-special") as z:
+        os.mkdir(z.path("ORDNER.PRN"))
+        os.mkfifo(z.path("FIFO.PRN"))
+        pe.load(z)
+        # (file to print or None for F2, print file, message)
+        cases = [
+            ("ORDNER.PRN", "ZIEL.PRN", "Dateiname falsch"),
+            ("FIFO.PRN", "ZIEL.PRN", "Pfad/Datei-Zugriffsfehler"),
+            (None, "FIFO.PRN", "Pfad/Datei-Zugriffsfehler"),
+            (None, "ORDNER.PRN", "Dateiname falsch"),
+        ]
+        for source, target, message in cases:
+            what = "%s onto %s" % (source or "F2", target)
+            if source:
+                datei_menu(z, "print", "Datei drucken")
+                z.type(source)
+                z.keys("Enter")
+                pe.wait_print_dialog(z)
+            else:
+                open_print_dialog(z)
+            choose_file(z, target)
+            confirm_print_dialog(z)
+            z.wait_for("Fehlermeldung")
+            z.wait_for(message)
+            z.keys("Enter")
+            z.wait_gone("Fehlermeldung")
+            pe.wait_help(z, "F1=Hilfe")
+            expect_equal(z.exited(), False, "ended after " + what)
+        expect_equal(pe.prn_files(z), ["FIFO.PRN", "ORDNER.PRN"], "files")
+
+
 def missing_printer_port_is_an_error():
     if os.path.exists("/dev/lp2"):
         print("skipped: this machine has /dev/lp2")
@@ -152,5 +186,6 @@ run_cases([
     ("datei_drucken_copies_a_print_file", datei_drucken_copies_a_print_file),
     ("datei_drucken_of_a_missing_file_is_an_error",
      datei_drucken_of_a_missing_file_is_an_error),
+    ("folders_and_fifos_are_refused", folders_and_fifos_are_refused),
     ("missing_printer_port_is_an_error", missing_printer_port_is_an_error),
 ])

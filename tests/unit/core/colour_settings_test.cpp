@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/error_text.h"
+#include "tests/unit/support/hang_guard.h"
 #include "tests/unit/support/temp_dir.h"
 
 namespace zp {
@@ -161,6 +162,41 @@ TEST(ColourIniTest, MissingShortOrBadFileKeepsWhatWasRead) {
     EXPECT_EQ(read.MenuBack, c.menu_back);
     EXPECT_EQ(read.TitleFore, c.title_fore);
   }
+}
+
+TEST(ColourIniTest, SpecialOrOversizedFileIsNoSettingsFile) {
+  test::TempDir dir;
+  const test::HangGuard guard;
+  const std::string valid = ColourIniText(Chosen(2, 5, 7));
+  dir.Write("GENAU.INI", Bytes(valid + std::string(4096 - valid.size(), ' ')));
+  dir.Write("GROSS.INI", Bytes(valid + std::string(4097 - valid.size(), ' ')));
+  dir.Fifo("FIFO.INI");
+  dir.Link("NULL.INI", "/dev/zero");
+  dir.Folder("ORDNER.INI");
+  struct Case {
+    const char* name;
+    bool read;
+  };
+  constexpr Case kCases[] = {
+      {"GENAU.INI", true}, {"GROSS.INI", false},  {"FIFO.INI", false},
+      {"NULL.INI", false}, {"ORDNER.INI", false},
+  };
+  for (const Case& c : kCases) {
+    ColourSettings s;
+    EXPECT_EQ(ReadColourIni(dir.path(c.name), s), c.read) << c.name;
+    EXPECT_EQ(s, c.read ? Chosen(2, 5, 7) : ColourSettings{}) << c.name;
+  }
+}
+
+TEST(ColourIniTest, WriteThroughALinkKeepsIt) {
+  test::TempDir dir;
+  dir.Folder("real");
+  dir.Write("real/ZPFARBEN.INI", Bytes("alt"));
+  dir.Link("ZPFARBEN.INI", "real/ZPFARBEN.INI");
+  WriteColourIni(dir.path("ZPFARBEN.INI"), Chosen(2, 5, 7));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.path("ZPFARBEN.INI")));
+  EXPECT_EQ(dir.Read("real/ZPFARBEN.INI"),
+            Bytes(ColourIniText(Chosen(2, 5, 7))));
 }
 
 TEST(ColourIniTest, FailedWriteThrowsFileError) {

@@ -26,7 +26,8 @@ TEST(ErrorTextTest, GermanTextOfEachErrno) {
       {ENODEV, "Gerät nicht verfügbar"},
       {EBUSY, "Gerät nicht verfügbar"},
       {EIO, "Pfad/Datei-Zugriffsfehler"},
-      {EFBIG, "Pfad/Datei-Zugriffsfehler"},
+      {EFBIG, "Diskette/Festplatte voll"},
+      {ELOOP, "Pfad/Datei-Zugriffsfehler"},
   };
   for (const Case& c : kCases)
     EXPECT_EQ(ErrorText(c.error), c.text) << c.error;

@@ -10,9 +10,11 @@
 
 #include "core/draw_store.h"
 #include "core/error_text.h"
+#include "core/file_access.h"
 #include "core/text_width.h"
 #include "tests/unit/support/draw_notation.h"
 #include "tests/unit/support/file_error_text.h"
+#include "tests/unit/support/hang_guard.h"
 #include "tests/unit/support/temp_dir.h"
 
 namespace zp {
@@ -250,7 +252,9 @@ class FileSizeLimit {
  public:
   explicit FileSizeLimit(rlim_t bytes) {
     ::getrlimit(RLIMIT_FSIZE, &saved_);
-    old_handler_ = ::signal(SIGXFSZ, SIG_IGN);
+    old_handler_ = ::signal(SIGXFSZ, SIG_DFL);
+    // As the program does at start; without it the test binary would die.
+    IgnoreFileSizeSignal();
     rlimit limit = saved_;
     limit.rlim_cur = bytes;
     ::setrlimit(RLIMIT_FSIZE, &limit);
@@ -274,20 +278,74 @@ TEST(LotteryFileTest, FailedSaveKeepsTheOldFileAndTheModifiedFlag) {
 
   test::AddDraws(state, {"2/2000  1 2 3 4 5 7", "3/2000  1 2 3 4 5 8"});
   state.FileModified = true;
-  {
-    FileSizeLimit limit(15);
-    EXPECT_THROW(SaveToCurrentFile(state), FileError);
+  // A hard link is rewritten in place: its failure must keep it too.
+  for (const char* second_link : {"", "ZWEIT.ZP6"}) {
+    SCOPED_TRACE(second_link);
+    std::vector<std::string> names = {"KEEP.ZP6"};
+    if (*second_link != 0) {
+      std::filesystem::create_hard_link(dir.path("KEEP.ZP6"),
+                                        dir.path(second_link));
+      names.push_back(second_link);
+    }
+    {
+      FileSizeLimit limit(15);
+      EXPECT_EQ(test::FileErrorText([&] { SaveToCurrentFile(state); }),
+                "Diskette/Festplatte voll");
+    }
+    EXPECT_TRUE(state.FileModified);
+    EXPECT_EQ(dir.Read("KEEP.ZP6"), old_content);
+    EXPECT_EQ(dir.Names(), names) << "a temporary file was left behind";
   }
-  EXPECT_TRUE(state.FileModified);
-  EXPECT_EQ(dir.Read("KEEP.ZP6"), old_content);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.dir()),
-                          std::filesystem::directory_iterator()),
-            1)
-      << "the temporary file was left behind";
 
   SaveToCurrentFile(state);
   EXPECT_FALSE(state.FileModified);
   EXPECT_EQ(dir.Read("KEEP.ZP6").size(), 2u + 3u * 10u);
+}
+
+TEST(LotteryFileTest, FoldersFifosAndDevicesAreNoLotteryFiles) {
+  test::TempDir dir;
+  const test::HangGuard guard;
+  dir.Folder("ORDNER.ZP6");
+  dir.Fifo("FIFO.ZP6");
+  dir.Link("NULL.ZP6", "/dev/null");
+  struct Case {
+    const char* name;
+    const char* message;
+  };
+  constexpr Case kCases[] = {
+      {"ORDNER.ZP6", "Dateiname falsch"},
+      {"FIFO.ZP6", "Pfad/Datei-Zugriffsfehler"},
+      {"NULL.ZP6", "Pfad/Datei-Zugriffsfehler"},
+  };
+  for (const Case& c : kCases) {
+    AppState state = FreshState();
+    EXPECT_EQ(
+        test::FileErrorText([&] { LoadLotteryFile(state, dir.dir(), c.name); }),
+        c.message)
+        << c.name;
+    ExpectFailedLoadState(state);
+    EXPECT_EQ(
+        test::FileErrorText([&] { SaveLotteryFile(state, dir.dir(), c.name); }),
+        c.message)
+        << c.name;
+  }
+}
+
+// "Datei speichern unter" onto link/CUR.ZP6 -> ../real/CUR.ZP6.
+TEST(LotteryFileTest, SaveThroughALinkWritesTheFileItLeadsTo) {
+  test::TempDir dir;
+  dir.Folder("real");
+  dir.Folder("link");
+  AppState state = FreshState();
+  test::AddDraws(state, {"1/2000  1 2 3 4 5 6"});
+  SaveLotteryFile(state, dir.path("real/"), "CUR.ZP6");
+  dir.Link("link/CUR.ZP6", "../real/CUR.ZP6");
+  test::AddDraws(state, {"2/2000  1 2 3 4 5 7"});
+  SaveLotteryFile(state, dir.path("link/"), "CUR.ZP6");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.path("link/CUR.ZP6")));
+  AppState loaded = FreshState();
+  LoadLotteryFile(loaded, dir.path("real/"), "CUR.ZP6");
+  EXPECT_EQ(DrawCount(loaded), 2);
 }
 
 TEST(LotteryFileTest, SaveIntoMissingDirectoryFails) {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/unit/support/hang_guard.h"
 #include "tests/unit/support/temp_dir.h"
 
 namespace zp {
@@ -29,7 +30,7 @@ class InTempDir {
   std::filesystem::path previous_;
 };
 
-enum class Kind { kFile, kUnreadableFile, kDirectory };
+enum class Kind { kFile, kUnreadableFile, kDirectory, kFifo };
 
 struct Entry {
   const char* name;
@@ -40,6 +41,10 @@ void Create(const test::TempDir& dir, const Entry& entry) {
   const std::string path = dir.path(entry.name);
   if (entry.kind == Kind::kDirectory) {
     std::filesystem::create_directory(path);
+    return;
+  }
+  if (entry.kind == Kind::kFifo) {
+    dir.Fifo(entry.name);
     return;
   }
   dir.Write(entry.name, {'#', '!'});
@@ -61,7 +66,10 @@ TEST(HandOverTest, FindsExactNameFirstThenLowerCaseStem) {
       {{{"Zpwerk", Kind::kFile}, {"zpwerk.exe", Kind::kFile}}, ""},
       {{{"zpwerk", Kind::kDirectory}}, ""},
       {{{"ZPWERK.EXE", Kind::kDirectory}, {"zpwerk", Kind::kFile}}, "./zpwerk"},
+      // Looking must not wait for a writer.
+      {{{"ZPWERK.EXE", Kind::kFifo}, {"zpwerk", Kind::kFile}}, "./zpwerk"},
   };
+  const test::HangGuard guard;
   for (const Case& c : kCases) {
     InTempDir here;
     std::string listing;

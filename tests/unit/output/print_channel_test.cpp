@@ -11,6 +11,7 @@
 #include "output/print_layout.h"
 #include "tests/unit/support/draw_notation.h"
 #include "tests/unit/support/file_error_text.h"
+#include "tests/unit/support/hang_guard.h"
 #include "tests/unit/support/temp_dir.h"
 
 namespace zp {
@@ -120,6 +121,44 @@ TEST(PrintChannelTest, UnwritableFileIsReported) {
 }
 
 // Head, 55 body lines, then foot, page feed and the continuation head.
+TEST(PrintChannelTest, FoldersAndFifosAreRefusedOnBothSides) {
+  test::TempDir dir;
+  const test::HangGuard guard;
+  dir.Folder("ORDNER.PRN");
+  dir.Fifo("FIFO.PRN");
+  WriteText(dir, "QUELLE.PRN", "Zeile\r\n");
+  struct Case {
+    const char* source;
+    const char* target;
+    const char* message;
+  };
+  constexpr Case kCases[] = {
+      {"ORDNER.PRN", "ZIEL.PRN", "Dateiname falsch"},
+      {"FIFO.PRN", "ZIEL.PRN", "Pfad/Datei-Zugriffsfehler"},
+      {"QUELLE.PRN", "FIFO.PRN", "Pfad/Datei-Zugriffsfehler"},
+      {"QUELLE.PRN", "ORDNER.PRN", "Dateiname falsch"},
+  };
+  for (const Case& c : kCases) {
+    PrintChannel channel(dir.path(c.target));
+    EXPECT_EQ(
+        test::FileErrorText([&] { PrintFileRaw(dir.path(c.source), channel); }),
+        c.message)
+        << c.source << " onto " << c.target;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.path("ZIEL.PRN")));
+}
+
+TEST(PrintChannelTest, PrinterPortMayBeACharacterDevice) {
+  test::TempDir dir;
+  dir.Link("lp0", "/dev/null");
+  PrintChannel channel("LPT1", dir.dir());
+  EXPECT_EQ(test::FileErrorText([&] { PrintClipboardText("x", channel); }),
+            "no error");
+  PrintChannel file(dir.path("lp0"));
+  EXPECT_EQ(test::FileErrorText([&] { file.PrintLine("x"); }),
+            "Pfad/Datei-Zugriffsfehler");
+}
+
 TEST(PrintChannelTest, PagedReportStartsANewPageAfterEvery55Lines) {
   struct Case {
     int body_lines;

@@ -84,6 +84,18 @@ TEST(StatisticChartTest, ValueLabelShowsTheColumnUnderThePointer) {
   }
 }
 
+// A chart that starts at a later column (the years after 2014) shows the
+// value of the column it draws there.
+TEST(StatisticChartTest, ValueLabelAddsTheChartsFirstColumn) {
+  AppState state;
+  state.ResultCounts[17] = 9;
+  state.ResultCounts[5] = 17;
+  EXPECT_EQ(StatisticChartValueLabel(state, 5, 4, 12),
+            (ValueLabel{5, 2, " 9"}));
+  EXPECT_EQ(StatisticChartValueLabel(state, 5, 4, 0),
+            (ValueLabel{5, 2, " 17"}));
+}
+
 std::string Printed(const Lines& framed_lines) {
   std::string text;
   for (const std::string& line : framed_lines)

@@ -1,11 +1,13 @@
 #ifndef ZP_TESTS_UNIT_SUPPORT_TEMP_DIR_H_
 #define ZP_TESTS_UNIT_SUPPORT_TEMP_DIR_H_
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdlib.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace zp::test {
@@ -39,6 +41,23 @@ class TempDir {
     std::ifstream in(path(name), std::ios::binary);
     return {std::istreambuf_iterator<char>(in),
             std::istreambuf_iterator<char>()};
+  }
+  void Folder(const std::string& name) const {
+    std::filesystem::create_directory(path(name));
+  }
+  void Fifo(const std::string& name) const {
+    ::mkfifo(path(name).c_str(), 0600);
+  }
+  void Link(const std::string& name, const std::string& target) const {
+    std::filesystem::create_symlink(target, path(name));
+  }
+  // The names in the directory (or a folder of it), sorted.
+  std::vector<std::string> Names(const std::string& folder = "") const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(path(folder)))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
   }
 
  private:

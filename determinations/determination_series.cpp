@@ -1,0 +1,42 @@
+#include "determinations/determination_series.h"
+
+#include <algorithm>
+
+#include "core/number_format.h"
+#include "core/status_line.h"
+#include "output/clipboard.h"
+
+namespace zp {
+
+std::string RunningHelpLine(int i) {
+  return WithSign(i) + ". Auswertung läuft";
+}
+
+int DeterminationCount(int typed) {
+  return std::max(typed, 1);
+}
+
+void RunDeterminationSeries(AppState& state, EngineHost& host, int count,
+                            const std::function<void(int)>& determine,
+                            long long (*free_memory)()) {
+  const bool to_clipboard = count > 1;
+  for (int i = 1; i <= count; ++i) {
+    host.SetHelpLine(RunningHelpLine(i));
+    determine(i);
+    if (state.EvaluationActive == kEvaluationIdle)
+      break;
+    if (!to_clipboard)
+      continue;
+    const long long free_bytes = free_memory();
+    const bool appended = ClipboardAppendHitAnalysis(state, free_bytes);
+    host.SetProgressText(ClipboardStatusText(state, free_bytes));
+    if (!appended) {
+      host.Message(kClipboardRefusedMessage, kClipboardRefusedTitle);
+      break;
+    }
+  }
+  if (to_clipboard)
+    host.SetHelpLine(kClipboardResultsAppendedMessage);
+}
+
+}  // namespace zp

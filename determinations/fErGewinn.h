@@ -1,0 +1,61 @@
+#ifndef ZP_DETERMINATIONS_FERGEWINN_H_
+#define ZP_DETERMINATIONS_FERGEWINN_H_
+
+#include <array>
+#include <memory>
+
+#include <final/final.h>
+
+#include "determinations/determination_window.h"
+#include "determinations/winning_numbers.h"
+#include "ui/count_box.h"
+#include "ui/frame_box.h"
+#include "ui/hit_count_panel.h"
+#include "ui/label.h"
+
+namespace zp {
+
+// "Gewinnzahlen": random rows until one has the wanted hit distribution.
+class fErGewinn final : public DeterminationWindow {
+ public:
+  explicit fErGewinn(finalcut::FWidget* parent);
+
+  finalcut::FWidget& FirstFocus() { return tAnzahl[0]; }
+
+ protected:
+  void onShow(finalcut::FShowEvent* ev) override;
+
+ private:
+  void InitLayout();
+  void InitFocusOrder();
+  void InitCallbacks();
+  void ReadBounds();
+  void RaiseBoundOf(int code);
+  void cb_bSuchenClicked();
+  void DetermineOne(EngineHost& host);
+
+  HitBounds bounds_ = DefaultHitBounds();
+
+  finalcut::FButton bSuchen{"&OK", this};
+  finalcut::FButton bAbbrechen{"&Abbrechen", this};
+  HitCountPanel rTreffer{this};
+  std::array<Label, 2> bzAnzahl{Label{"Anzahl E&rmittlungen :", this},
+                                Label{"Anzahl Za&hlen       :", this}};
+  std::array<CountBox, 2> tAnzahl{CountBox{this}, CountBox{this}};
+  finalcut::FButtonGroup Rahmen1{"Suchbedingung", this};
+  // In screen order, as the hit classes are presented.
+  std::array<Label, kHitClassCount> bzEingabe{
+      Label{"&Null Treffer", &Rahmen1},  Label{"&Ein  Treffer", &Rahmen1},
+      Label{"&Zwei Treffer", &Rahmen1},  Label{"&Drei Treffer", &Rahmen1},
+      Label{"&3+ Zusatzzahl", &Rahmen1}, Label{"&Vier Treffer", &Rahmen1},
+      Label{"&Fünf Treffer", &Rahmen1},  Label{"&5+ Zusatzzahl", &Rahmen1},
+      Label{"&Sechs Treffer", &Rahmen1}};
+  // Indexed by hit class code; the " - " between the two boxes of a class.
+  std::array<std::unique_ptr<Label>, kHitClassCount> bzBis{};
+  std::array<std::unique_ptr<CountBox>, kHitClassCount> tVon{};
+  std::array<std::unique_ptr<CountBox>, kHitClassCount> tBis{};
+};
+
+}  // namespace zp
+
+#endif  // ZP_DETERMINATIONS_FERGEWINN_H_

@@ -1,0 +1,98 @@
+#include "determinations/fErHoroskop.h"
+
+#include "determinations/horoscope.h"
+#include "ui/command_frame.h"
+#include "ui/run_modal.h"
+#include "ui/wide_text.h"
+
+namespace zp {
+namespace {
+
+constexpr int kWidth = 46;
+constexpr int kHeight = 13;
+constexpr int kSignsPerColumn = 6;
+
+}  // namespace
+
+fErHoroskop::fErHoroskop(finalcut::FWidget* parent) : FDialog{parent} {
+  for (std::size_t i = 0; i < oSternzeichen.size(); ++i) {
+    oSternzeichen[i] =
+        std::make_unique<OptionButton>(Wide(kStarSignCaptions[i]), &Rahmen1);
+  }
+  InitLayout();
+  InitCallbacks();
+}
+
+finalcut::FWidget& fErHoroskop::FirstFocus() {
+  return *oSternzeichen[kDefaultStarSign];
+}
+
+void fErHoroskop::InitLayout() {
+  setText("Horoskop");
+  setGeometry(CentredPosition(kWidth, kHeight), {kWidth, kHeight}, false);
+  Rahmen1.setGeometry({2, 1}, {30, 8}, false);
+  for (int i = 0; i < 12; ++i) {
+    oSternzeichen[i]->setGeometry(
+        {1 + 14 * (i / kSignsPerColumn), 1 + i % kSignsPerColumn}, {14, 1},
+        false);
+  }
+  oSternzeichen[kDefaultStarSign]->setChecked();
+  bOK.setGeometry({33, 2}, {10, 1}, false);
+  bAbbrechen.setGeometry({33, 5}, {12, 1}, false);
+  for (finalcut::FButton* button : {&bOK, &bAbbrechen})
+    button->unsetShadow();
+}
+
+void fErHoroskop::InitCallbacks() {
+  bOK.addCallback("clicked", [this] { Choose(); });
+  bAbbrechen.addCallback("clicked", [this] { hide(); });
+  for (auto& sign : oSternzeichen)
+    sign->SetStartHandler([this] { Choose(); });
+}
+
+// Enter chooses the selected sign, unless it is on "&Abbrechen".
+void fErHoroskop::onKeyPress(finalcut::FKeyEvent* ev) {
+  const finalcut::FKey key = ev->key();
+  if ((key == finalcut::FKey::Enter || key == finalcut::FKey::Return) &&
+      !bAbbrechen.hasFocus()) {
+    ev->accept();
+    Choose();
+    return;
+  }
+  FDialog::onKeyPress(ev);
+}
+
+int fErHoroskop::SelectedSign() const {
+  for (int i = 0; i < 12; ++i) {
+    if (oSternzeichen[i]->isChecked())
+      return i;
+  }
+  return -1;
+}
+
+void fErHoroskop::Choose() {
+  chosen_ = SelectedSign();
+  hide();
+}
+
+namespace {
+
+void HoroskopCommand() {
+  const CommandFrame frame{CommandId::kHoroskop,
+                           "Prognostiziert persönliche Glückszahlen"};
+  if (frame.Refused())
+    return;
+  const int sign = RunPerUseDialog<fErHoroskop>([](fErHoroskop& dialog) {
+    RunModal(dialog, &dialog.FirstFocus());
+    return dialog.ChosenSign();
+  });
+  if (sign < 0)
+    return;
+  ComputeHoroscopeNumbers(State(), NullHost(), SignNumberOf(sign));
+  EvaluateMarkedRow();
+}
+
+const CommandRegistration kHoroskop{CommandId::kHoroskop, HoroskopCommand};
+
+}  // namespace
+}  // namespace zp

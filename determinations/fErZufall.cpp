@@ -1,0 +1,107 @@
+#include "determinations/fErZufall.h"
+
+#include "core/number_format.h"
+#include "core/random_source.h"
+#include "core/text_width.h"
+#include "determinations/determination_series.h"
+#include "determinations/random_rows.h"
+#include "ui/command_frame.h"
+#include "ui/run_modal.h"
+#include "ui/wide_text.h"
+
+namespace zp {
+namespace {
+
+constexpr int kWidth = 40;
+constexpr int kHeight = 11;
+// Each row is drawn for this long.
+constexpr int kRowMilliseconds = 1000;
+
+}  // namespace
+
+fErZufall::fErZufall(finalcut::FWidget* parent) : DeterminationWindow{parent} {
+  InitLayout();
+  InitCallbacks();
+}
+
+void fErZufall::InitLayout() {
+  setText("Zufallszahlen");
+  setGeometry(CentredPosition(kWidth, kHeight), {kWidth, kHeight}, false);
+  bzTitel.setGeometry({3, 1}, {20, 1}, false);
+  bdLinie.setText(Wide(Repeat("─", kWidth - 2)));
+  bdLinie.setGeometry({1, 2}, {kWidth - 2, 1}, false);
+  for (int i = 0; i < 2; ++i) {
+    bzEingabe[i].setGeometry({3, 3 + i}, {22, 1}, false);
+    bzEingabe[i].setAccelWidget(&tEingabe[i]);
+    tEingabe[i].setGeometry({26, 3 + i}, {4, 1}, false);
+  }
+  SetUpCountBox(tEingabe[0], 2, " 1");
+  SetUpCountBox(tEingabe[1], 2, " 6");
+  tEingabe[0].SetFocusTargets(nullptr, &tEingabe[1]);
+  tEingabe[1].SetFocusTargets(&tEingabe[0], nullptr);
+  tEingabe[0].SetJumpTargets(nullptr, &tEingabe[1]);
+  tEingabe[1].SetJumpTargets(&tEingabe[0], nullptr);
+  bStarten.setGeometry({4, 6}, {12, 1}, false);
+  bBeenden.setGeometry({21, 6}, {13, 1}, false);
+  for (finalcut::FButton* button : {&bStarten, &bBeenden})
+    button->unsetShadow();
+}
+
+void fErZufall::InitCallbacks() {
+  SetAbortButton(bBeenden);
+  bStarten.addCallback("clicked", [this] { cb_bStartenClicked(); });
+  SetStartHandler([this] { cb_bStartenClicked(); });
+}
+
+void fErZufall::onShow(finalcut::FShowEvent* ev) {
+  DeterminationWindow::onShow(ev);
+  tEingabe[0].FocusSelected();
+}
+
+// The end of one row's second; an abort meanwhile stays an abort.
+void fErZufall::onTimer(finalcut::FTimerEvent* ev) {
+  if (ev->getTimerId() != timer_id_)
+    return;
+  AppState& state = State();
+  if (state.EvaluationActive == kEvaluationRunning)
+    state.EvaluationActive = kEvaluationTimerStep;
+}
+
+void fErZufall::DetermineOne(EngineHost& host, int size) {
+  AppState& state = State();
+  state.EvaluationActive = kEvaluationRunning;
+  std::mt19937& generator = ProgramRandom();
+  SeedFromClock(generator);
+  timer_id_ = addTimer(kRowMilliseconds);
+  ShuffleRandomRow(state, host, generator, size);
+  delTimer(timer_id_);
+  timer_id_ = 0;
+}
+
+void fErZufall::cb_bStartenClicked() {
+  if (IsRunning())
+    return;
+  const int typed_count = tEingabe[0].Value(0);
+  const int size = tEingabe[1].Value(0);
+  SetBoxText(tEingabe[0], FormatNumber2(typed_count));
+  SetBoxText(tEingabe[1], FormatNumber2(size));
+  RunSeries(DeterminationCount(typed_count),
+            [this, size](EngineHost& host) { DetermineOne(host, size); });
+}
+
+namespace {
+
+void ZufallszahlenCommand() {
+  const CommandFrame frame{CommandId::kZufallszahlen,
+                           "Ermittelt zufällige Zahlenreihen", NeedsDraws::kNo};
+  if (frame.Refused())
+    return;
+  RunPerUseDialog<fErZufall>(
+      [](fErZufall& dialog) { RunModal(dialog, &dialog.FirstFocus()); });
+}
+
+const CommandRegistration kZufallszahlen{CommandId::kZufallszahlen,
+                                         ZufallszahlenCommand};
+
+}  // namespace
+}  // namespace zp

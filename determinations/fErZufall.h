@@ -1,0 +1,44 @@
+#ifndef ZP_DETERMINATIONS_FERZUFALL_H_
+#define ZP_DETERMINATIONS_FERZUFALL_H_
+
+#include <array>
+
+#include <final/final.h>
+
+#include "determinations/determination_window.h"
+#include "ui/count_box.h"
+#include "ui/label.h"
+
+namespace zp {
+
+// "Zufallszahlen": each row is shuffled in the number field for a second.
+class fErZufall final : public DeterminationWindow {
+ public:
+  explicit fErZufall(finalcut::FWidget* parent);
+
+  finalcut::FWidget& FirstFocus() { return tEingabe[0]; }
+
+ protected:
+  void onShow(finalcut::FShowEvent* ev) override;
+  void onTimer(finalcut::FTimerEvent* ev) override;
+
+ private:
+  void InitLayout();
+  void InitCallbacks();
+  void cb_bStartenClicked();
+  void DetermineOne(EngineHost& host, int size);
+
+  int timer_id_ = 0;
+
+  finalcut::FButton bStarten{"&OK", this};
+  finalcut::FButton bBeenden{"&Abbrechen", this};
+  Label bzTitel{"Bitte vorgeben", this};
+  Label bdLinie{this};
+  std::array<Label, 2> bzEingabe{Label{"Anzahl &Ermittlungen", this},
+                                 Label{"Anzahl &Zahlen", this}};
+  std::array<CountBox, 2> tEingabe{CountBox{this}, CountBox{this}};
+};
+
+}  // namespace zp
+
+#endif  // ZP_DETERMINATIONS_FERZUFALL_H_

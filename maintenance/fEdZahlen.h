@@ -1,0 +1,32 @@
+#ifndef ZP_MAINTENANCE_FEDZAHLEN_H_
+#define ZP_MAINTENANCE_FEDZAHLEN_H_
+
+#include <final/final.h>
+
+#include "core/draw.h"
+#include "ui/draw_fields_dialog.h"
+
+namespace zp {
+
+// "Reihe editieren": week and year pick a draw of the store, whose numbers
+// fill the fields at once; every field can be changed. Built for one use.
+class fEdZahlen final : public DrawFieldsDialog {
+ public:
+  explicit fEdZahlen(finalcut::FWidget* parent = nullptr);
+
+  // Shows the dialog at the given date; true when a draw was stored.
+  bool Correct(const WeekYear& proposed);
+
+ private:
+  void InitCallbacks();
+  void cb_tDatumChanged();
+  void cb_tZahlEntered(int field);
+  void cb_bOKClicked();
+};
+
+// "Ziehung editieren".
+void CorrectDrawCommand();
+
+}  // namespace zp
+
+#endif  // ZP_MAINTENANCE_FEDZAHLEN_H_

@@ -1,0 +1,107 @@
+#include "maintenance/fInZahlen.h"
+
+#include "core/draw_store.h"
+#include "core/number_format.h"
+#include "maintenance/draw_entry.h"
+#include "ui/command_frame.h"
+#include "ui/key_kinds.h"
+#include "ui/message_box.h"
+#include "ui/run_modal.h"
+
+namespace zp {
+
+fInZahlen::fInZahlen(finalcut::FWidget* parent)
+    : DrawFieldsDialog{"Reihe hinzufügen", parent} {
+  InitCallbacks();
+}
+
+void fInZahlen::InitCallbacks() {
+  Field(kWeek).SetLeaveHandler([this] { cb_tWocheLeft(); });
+  Field(kZusatzzahl).SetEnterHandler([this] { cb_tZusatzzahlEntered(); });
+  bOK.addCallback("clicked", [this] { cb_bOKClicked(); });
+  bAbbrechen.addCallback("clicked", [this] { hide(); });
+}
+
+bool fInZahlen::Add(const WeekYear& proposed, const Row& numbers) {
+  proposed_ = proposed;
+  for (int i = 0; i < kFieldCount; ++i)
+    Field(i).setDisable();
+  const bool week_open = proposed.week == kWeeksPerYear;
+  if (week_open)
+    Field(kWeek).setEnable();
+  Field(kZusatzzahl).setEnable();
+  SetFieldText(kWeek, FormatNumber2(proposed.week));
+  SetFieldText(kYear, FormatYear2(proposed.year_code));
+  for (int i = 0; i < 6; ++i)
+    SetFieldText(kFirstNumber + i, FormatNumber2(numbers[i]));
+  SetFieldText(kZusatzzahl, "");
+  SetFocusTargets();
+  RunDialog(week_open ? &Field(kWeek) : &Field(kZusatzzahl));
+  return Stored();
+}
+
+void fInZahlen::SetFocusTargets() {
+  DrawField& week = Field(kWeek);
+  DrawField& zusatz = Field(kZusatzzahl);
+  const bool week_open = week.isEnabled();
+  week.SetFocusTargets(&bAbbrechen, &zusatz);
+  zusatz.SetFocusTargets(
+      week_open ? static_cast<finalcut::FWidget*>(&week) : &bAbbrechen, &bOK);
+}
+
+// After a refusal the date must change: the week field when it can, else
+// "&Abbrechen", never the Zusatzzahl field that would ask again.
+finalcut::FWidget* fInZahlen::RefusalFocus() {
+  DrawField& week = Field(kWeek);
+  return week.isEnabled() ? static_cast<finalcut::FWidget*>(&week)
+                          : &bAbbrechen;
+}
+
+void fInZahlen::cb_tWocheLeft() {
+  const int year_code = YearCodeAfterWeekEntry(PaddedOnLeave(FieldText(kWeek)),
+                                               proposed_.year_code);
+  SetFieldText(kYear, FormatYear2(year_code));
+}
+
+void fInZahlen::cb_tZusatzzahlEntered() {
+  CheckOnEntry(kZusatzzahl, [this] {
+    const DrawInput input = ReadInput();
+    if (!FindDraw(State(), input.week, input.year).found)
+      return;
+    Message(kOnlyNewDrawsMessage);
+    MoveFocusTo(&Field(kZusatzzahl), RefusalFocus());
+  });
+}
+
+void fInZahlen::cb_bOKClicked() {
+  // The year follows the week also when OK is chosen from the week field.
+  if (Field(kWeek).isEnabled())
+    cb_tWocheLeft();
+  const DrawInput input = ReadInput();
+  const StoreOutcome outcome = AddNewDraw(State(), input);
+  if (!TakeOutcome(outcome, input) && outcome == StoreOutcome::kDrawExists)
+    MoveFocusTo(&bOK, RefusalFocus());
+}
+
+void AddDrawCommand() {
+  const CommandFrame frame{CommandId::kReiheHinzufuegen,
+                           "Aufnehmen einer Ziehung", NeedsDraws::kNo};
+  AppState& state = State();
+  ReadNumberField(state);
+  if (state.MarkedCount != 6) {
+    ShowMessage(kSixNumbersMessage);
+    return;
+  }
+  fInZahlen& dialog = KeptDialog<fInZahlen>();
+  if (!dialog.Add(ProposedAddDate(state), MarkedRow(state)))
+    return;
+  ApplyAddedDraw(state, dialog.StoredWeek(), dialog.StoredYear());
+  EvaluateMarkedRow();
+}
+
+namespace {
+const CommandRegistration kAddDraw{CommandId::kReiheHinzufuegen,
+                                   AddDrawCommand};
+}  // namespace
+
+}  // namespace zp

@@ -1,0 +1,38 @@
+#ifndef ZP_MAINTENANCE_FINZAHLEN_H_
+#define ZP_MAINTENANCE_FINZAHLEN_H_
+
+#include <final/final.h>
+
+#include "core/draw.h"
+#include "ui/draw_fields_dialog.h"
+
+namespace zp {
+
+// "Reihe hinzufügen": the six marked numbers with the proposed date; the
+// user types the Zusatzzahl and, when week 53 is proposed, the week. Kept
+// for the whole run.
+class fInZahlen final : public DrawFieldsDialog {
+ public:
+  explicit fInZahlen(finalcut::FWidget* parent = nullptr);
+
+  // Shows the dialog; true when a draw was stored (StoredWeek/StoredYear
+  // give its date).
+  bool Add(const WeekYear& proposed, const Row& numbers);
+
+ private:
+  void InitCallbacks();
+  void SetFocusTargets();
+  finalcut::FWidget* RefusalFocus();
+  void cb_tWocheLeft();
+  void cb_tZusatzzahlEntered();
+  void cb_bOKClicked();
+
+  WeekYear proposed_;
+};
+
+// "Ziehung hinzufügen" (Ctrl+H).
+void AddDrawCommand();
+
+}  // namespace zp
+
+#endif  // ZP_MAINTENANCE_FINZAHLEN_H_

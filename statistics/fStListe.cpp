@@ -1,0 +1,278 @@
+#include "statistics/fStListe.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/draw_store.h"
+#include "core/hit_class.h"
+#include "core/number_format.h"
+#include "output/print_layout.h"
+#include "statistics/hit_analysis.h"
+#include "ui/command_frame.h"
+#include "ui/message_box.h"
+#include "ui/run_modal.h"
+#include "ui/wide_text.h"
+
+namespace zp {
+namespace {
+
+using finalcut::FKey;
+
+constexpr int kWidth = 65;
+constexpr int kHeight = 22;
+constexpr int kProgressWidth = 61;
+constexpr int kInputFrameWidth = 30;
+constexpr int kButtonRow = 19;
+constexpr int kListsLeft = 2;
+constexpr int kListsTop = 5;
+
+}  // namespace
+
+fStListe::fStListe(const StatisticSpec& spec, finalcut::FWidget* parent)
+    : EngineWindow{parent}, spec_{spec}, lists_{*this, State()} {
+  InitLayout();
+  InitCallbacks();
+}
+
+void fStListe::InitLayout() {
+  setText(Wide(spec_.caption));
+  setGeometry(CentredPosition(kWidth, kHeight), {kWidth, kHeight}, false);
+  bzFortschritt.setGeometry({2, 1}, {kProgressWidth, 1}, false);
+  SetProgressLabel(bzFortschritt);
+  LayoutNumberFields();
+  LayoutZusatzzahlOptions();
+  LayoutLegend();
+  lists_.SetPosition({kListsLeft, kListsTop});
+  lists_.ApplyColours(State().Colours);
+  LayoutButtons();
+}
+
+void fStListe::LayoutNumberFields() {
+  rEingabe.setText(Wide(spec_.input_frame));
+  rEingabe.setGeometry({2, 2}, {kInputFrameWidth, 3}, false);
+  tEingabe[0].setGeometry({2, 1}, {5, 1}, false);
+  tEingabe[1].setGeometry({10, 1}, {5, 1}, false);
+  tEingabe[0].setText(Wide(spec_.preset));
+  tEingabe[1].setText(Wide(kSecondFieldText));
+  for (NumberBox& box : tEingabe)
+    box.setMaxLength(2);
+  if (spec_.input_frame.empty())
+    rEingabe.hide();
+  if (!spec_.second_input)
+    tEingabe[1].hide();
+}
+
+void fStListe::LayoutZusatzzahlOptions() {
+  rZusatzzahl.setGeometry({33, 2}, {kInputFrameWidth, 3}, false);
+  constexpr std::array<int, 3> kOptionLeft = {2, 12, 21};
+  for (std::size_t i = 0; i < oZusatzzahl.size(); ++i) {
+    // "( ) " before the caption, whose "&" is not shown.
+    const auto width = oZusatzzahl[i].getText().getLength() + 3;
+    oZusatzzahl[i].setGeometry({kOptionLeft[i], 1}, {width, 1}, false);
+  }
+  oZusatzzahl[0].setChecked();
+  if (!spec_.zusatzzahl_frame)
+    rZusatzzahl.hide();
+}
+
+// "Gruppenverteilung" explains its group texts where the inputs would be.
+void fStListe::LayoutLegend() {
+  for (std::size_t i = 0; i < bzLegende.size(); ++i) {
+    bzLegende[i].setText(Wide(kGroupLegend[i + 1]));
+    bzLegende[i].setGeometry({1, 2 + static_cast<int>(i)}, {kWidth - 2, 1},
+                             false);
+    if (!spec_.group_legend)
+      bzLegende[i].hide();
+  }
+}
+
+void fStListe::LayoutButtons() {
+  bOK.setGeometry({4, kButtonRow}, {12, 1}, false);
+  bDrucken.setGeometry({19, kButtonRow}, {11, 1}, false);
+  bGrafik.setGeometry({33, kButtonRow}, {12, 1}, false);
+  bAbbrechen.setGeometry({48, kButtonRow}, {13, 1}, false);
+  for (finalcut::FButton* button : {&bOK, &bDrucken, &bGrafik, &bAbbrechen})
+    button->unsetShadow();
+  EnableResultButtons(false);
+}
+
+void fStListe::InitCallbacks() {
+  SetAbortButton(bAbbrechen);
+  bOK.addCallback("clicked", [this] { cb_bOKClicked(); });
+  bGrafik.addCallback("clicked", [this] { cb_bGrafikClicked(); });
+  bDrucken.addCallback("clicked", [this] { cb_bDruckenClicked(); });
+  for (NumberBox& box : tEingabe)
+    box.SetChangeHandler([this] { cb_InputChanged(); });
+  for (OptionButton& option : oZusatzzahl) {
+    option.addCallback("clicked", [this] { cb_InputChanged(); });
+    option.SetStartHandler([this] { cb_bOKClicked(); });
+  }
+}
+
+finalcut::FWidget& fStListe::FirstFocus() {
+  if (!spec_.input_frame.empty())
+    return tEingabe[0];
+  if (spec_.zusatzzahl_frame)
+    return oZusatzzahl[static_cast<std::size_t>(ZusatzzahlMode())];
+  return bOK;
+}
+
+void fStListe::FocusFirst() {
+  finalcut::FWidget& first = FirstFocus();
+  if (&first == &tEingabe[0]) {
+    tEingabe[0].FocusSelected();
+    return;
+  }
+  first.setFocus();
+  first.redraw();
+}
+
+// The focus is set from code, which sends no focus event; the number field
+// needs one to select its text on entry.
+void fStListe::onShow(finalcut::FShowEvent* ev) {
+  EngineWindow::onShow(ev);
+  FocusFirst();
+}
+
+// Enter anywhere but on another button runs the statistic, as the default
+// button would.
+void fStListe::onKeyPress(finalcut::FKeyEvent* ev) {
+  const FKey key = ev->key();
+  if (key == FKey::Enter || key == FKey::Return) {
+    ev->accept();
+    cb_bOKClicked();
+    return;
+  }
+  EngineWindow::onKeyPress(ev);
+}
+
+int fStListe::ZusatzzahlMode() const {
+  for (std::size_t i = 0; i < oZusatzzahl.size(); ++i) {
+    if (oZusatzzahl[i].isChecked())
+      return static_cast<int>(i);
+  }
+  return kWithoutZusatzzahl;
+}
+
+// Both fields as numbers, written back in the two-character format.
+StatisticInputs fStListe::ReadInputs() {
+  StatisticInputs in;
+  in.zusatzzahl_mode = ZusatzzahlMode();
+  in.value1 = NumberFieldValue(tEingabe[0].getText().toString());
+  in.value2 = NumberFieldValue(tEingabe[1].getText().toString());
+  tEingabe[0].setText(Wide(FormatNumber2(in.value1)));
+  tEingabe[1].setText(Wide(FormatNumber2(in.value2)));
+  for (NumberBox& box : tEingabe) {
+    if (box.isShown())
+      box.redraw();
+  }
+  return in;
+}
+
+void fStListe::cb_bOKClicked() {
+  if (IsRunning() || State().EvaluationActive != kEvaluationIdle)
+    return;
+  EnableResultButtons(false);
+  lists_.Clear();
+  lists_.ClearChart();
+  const StatisticInputs inputs = ReadInputs();
+  AppState& state = State();
+  if (!InputsAcceptable(spec_.rule, inputs, state.NumberRangeMax)) {
+    Beep();
+    ShowMessage(kInvalidInputMessage);
+    FocusFirst();
+    return;
+  }
+  StatisticResult result;
+  const bool completed = RunEngine(
+      [&](EngineHost& host) { result = spec_.engine(state, host, inputs); });
+  if (completed && result.completed)
+    ShowResult(result);
+  EnableResultButtons(true);
+}
+
+void fStListe::ShowResult(const StatisticResult& result) {
+  for (const std::string& line : result.lines.Normal())
+    lists_.Add(line);
+  lists_.ShowLists();
+  lists_.ShowChart(result.chart_rows, result.chart_columns,
+                   result.chart_column_offset);
+}
+
+void fStListe::cb_bGrafikClicked() {
+  lists_.ToggleChart();
+  bGrafik.setText(lists_.ChartShown() ? "&Liste" : "&Grafik");
+  bGrafik.redraw();
+}
+
+void fStListe::cb_bDruckenClicked() {
+  const std::string subtitle =
+      StatisticSubtitle(spec_, tEingabe[0].getText().toString(),
+                        tEingabe[1].getText().toString(), ZusatzzahlMode());
+  lists_.Print({std::string(spec_.caption), subtitle, kHeaderWithRange});
+}
+
+// A changed input makes the result shown stale.
+void fStListe::cb_InputChanged() {
+  if (IsRunning())
+    return;
+  EnableResultButtons(false);
+  lists_.Clear();
+  lists_.ClearChart();
+}
+
+void fStListe::EnableResultButtons(bool enabled) {
+  for (finalcut::FButton* button : {&bDrucken, &bGrafik}) {
+    button->setEnable(enabled);
+    if (button->isShown())
+      button->redraw();
+  }
+}
+
+// The menu "&Statistiken": each of its twelve items opens this window for
+// its statistic.
+namespace {
+
+// The menu items, in the order of kStatistics.
+constexpr std::array<CommandId, kStatistics.size()> kStatisticItems = {
+    CommandId::kWieOft,
+    CommandId::kWannZuletzt,
+    CommandId::kWieOftWannZuletzt,
+    CommandId::kWannWieder,
+    CommandId::kWieOftDanach,
+    CommandId::kWochenverteilung,
+    CommandId::kJahresverteilung,
+    CommandId::kGruppenverteilung,
+    CommandId::kZweierkombination,
+    CommandId::kDreierkombination,
+    CommandId::kZahlengruppen,
+    CommandId::kWieOftAnPosition,
+};
+
+void StatisticCommand(CommandId id, const StatisticSpec& spec) {
+  const CommandFrame frame{id, spec.help_line};
+  if (frame.Refused())
+    return;
+  ClearResultCounts(State());
+  RunPerUseDialog<fStListe>(
+      [](fStListe& window) { RunModal(window, &window.FirstFocus()); }, spec);
+  // The week graph of the number-field window shows its value label from
+  // the counters the statistic used: they get the weeks back.
+  CountWeekHits(State(), std::max(0, CodeOfMenuElement(ChosenHitClassItem())));
+}
+
+std::vector<CommandRegistration> RegisterStatistics() {
+  std::vector<CommandRegistration> registrations;
+  for (std::size_t i = 0; i < kStatistics.size(); ++i) {
+    const CommandId id = kStatisticItems[i];
+    const StatisticSpec& spec = kStatistics[i];
+    registrations.emplace_back(id, [id, &spec] { StatisticCommand(id, spec); });
+  }
+  return registrations;
+}
+
+const std::vector<CommandRegistration> kRegistrations = RegisterStatistics();
+
+}  // namespace
+}  // namespace zp

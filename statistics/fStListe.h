@@ -1,0 +1,70 @@
+#ifndef ZP_STATISTICS_FSTLISTE_H_
+#define ZP_STATISTICS_FSTLISTE_H_
+
+#include <array>
+
+#include <final/final.h>
+
+#include "statistics/statistic_table.h"
+#include "ui/engine_window.h"
+#include "ui/label.h"
+#include "ui/number_box.h"
+#include "ui/option_button.h"
+#include "ui/result_lists.h"
+
+namespace zp {
+
+// The window of the twelve frequency statistics, set up for one of them:
+// its inputs, "&OK" to run it, the normal and the sorted list or the chart,
+// "&Drucken" for both lists. Built per use, so every command finds it with
+// its initial contents.
+class fStListe final : public EngineWindow {
+ public:
+  fStListe(const StatisticSpec& spec, finalcut::FWidget* parent);
+
+  // Where the focus goes when the window opens: the first number field, or
+  // the chosen Zusatzzahl option, or "&OK".
+  finalcut::FWidget& FirstFocus();
+
+ protected:
+  void onKeyPress(finalcut::FKeyEvent* ev) override;
+  void onShow(finalcut::FShowEvent* ev) override;
+
+ private:
+  // Gives FirstFocus the focus, a number field with its text selected.
+  void FocusFirst();
+  void InitLayout();
+  void LayoutNumberFields();
+  void LayoutZusatzzahlOptions();
+  void LayoutLegend();
+  void LayoutButtons();
+  void InitCallbacks();
+  void cb_bOKClicked();
+  void cb_bGrafikClicked();
+  void cb_bDruckenClicked();
+  void cb_InputChanged();
+
+  StatisticInputs ReadInputs();
+  int ZusatzzahlMode() const;
+  void EnableResultButtons(bool enabled);
+  void ShowResult(const StatisticResult& result);
+
+  const StatisticSpec& spec_;
+  finalcut::FButton bOK{"&OK", this};
+  finalcut::FButton bDrucken{"&Drucken", this};
+  finalcut::FButton bGrafik{"&Grafik", this};
+  finalcut::FButton bAbbrechen{"&Abbrechen", this};
+  Label bzFortschritt{this};
+  std::array<Label, 2> bzLegende{Label{this}, Label{this}};
+  finalcut::FButtonGroup rEingabe{this};
+  std::array<NumberBox, 2> tEingabe{NumberBox{&rEingabe}, NumberBox{&rEingabe}};
+  finalcut::FButtonGroup rZusatzzahl{"Auswertung Zusatzzahl", this};
+  std::array<OptionButton, 3> oZusatzzahl{OptionButton{"O&hne", &rZusatzzahl},
+                                          OptionButton{"M&it", &rZusatzzahl},
+                                          OptionButton{"N&ur", &rZusatzzahl}};
+  ResultLists lists_;
+};
+
+}  // namespace zp
+
+#endif  // ZP_STATISTICS_FSTLISTE_H_

@@ -1,0 +1,91 @@
+#ifndef ZP_STATISTICS_FREQUENCY_STATISTICS_H_
+#define ZP_STATISTICS_FREQUENCY_STATISTICS_H_
+
+#include <string>
+#include <vector>
+
+#include "core/app_state.h"
+#include "core/engine_host.h"
+#include "statistics/statistic_lists.h"
+
+namespace zp {
+
+// Which numbers of a draw count: 0 = the six numbers ("ohne"), 1 = the six
+// and the Zusatzzahl ("mit"), 2 = only the Zusatzzahl ("nur"). A draw
+// without Zusatzzahl counts it as the number 50.
+inline constexpr int kWithoutZusatzzahl = 0;
+inline constexpr int kWithZusatzzahl = 1;
+inline constexpr int kOnlyZusatzzahl = 2;
+
+struct StatisticInputs {
+  int value1 = 0;  // the number p, the group size or the position k
+  int value2 = 0;  // the second number q of the triples
+  int zusatzzahl_mode = kWithoutZusatzzahl;
+};
+
+// What a statistic shows. The values stay in AppState::ResultCounts.
+struct StatisticResult {
+  // False when the user stopped the run: then there are no lines and no
+  // chart.
+  bool completed = false;
+  StatisticLines lines;
+  // The 13 rows of the chart picture and its number of columns.
+  std::vector<std::string> chart_rows;
+  int chart_columns = 0;
+  // Chart column c shows ResultCounts[c + chart_column_offset].
+  int chart_column_offset = 0;
+};
+
+// Each statistic runs over the draws of the evaluation range, lets pending
+// events run at every step (through host.DoEvents) and stops when
+// AppState::EvaluationActive has become kEvaluationIdle. The inputs are
+// expected to have passed InputsAcceptable. A statistic that scores against
+// a mask of its own restores the marked row and its scoring afterwards.
+
+// "A": draws containing each number 1..N.
+StatisticResult CountDrawnNumbers(AppState& state, EngineHost& host,
+                                  const StatisticInputs& in);
+// "B": draws back from the end of the range to the last one with the number.
+StatisticResult WeeksSinceLastDrawn(AppState& state, EngineHost& host,
+                                    const StatisticInputs& in);
+// "C": "A" times "B", in 16-bit arithmetic.
+StatisticResult FrequencyTimesRecency(AppState& state, EngineHost& host,
+                                      const StatisticInputs& in);
+// "D": how often p came again after 1..99 draws of the range.
+StatisticResult RedrawIntervals(AppState& state, EngineHost& host,
+                                const StatisticInputs& in);
+// "E": the numbers of the draws following the draws of the range with p.
+StatisticResult FollowingDrawCounts(AppState& state, EngineHost& host,
+                                    const StatisticInputs& in);
+// "F": the draws with p per week 1..53.
+StatisticResult WeekDistribution(AppState& state, EngineHost& host,
+                                 const StatisticInputs& in);
+// "G": the draws with p per year from 1955 to the end of the range.
+StatisticResult YearDistribution(AppState& state, EngineHost& host,
+                                 const StatisticInputs& in);
+// "H": the draws per odd/even and low/high group.
+StatisticResult GroupDistribution(AppState& state, EngineHost& host,
+                                  const StatisticInputs& in);
+// "I": the draws with p and each other number.
+StatisticResult PairCounts(AppState& state, EngineHost& host,
+                           const StatisticInputs& in);
+// "J": the draws with p, q and each other number.
+StatisticResult TripleCounts(AppState& state, EngineHost& host,
+                             const StatisticInputs& in);
+// "K": the draws with the k neighbours from each number on.
+StatisticResult NeighbourGroupCounts(AppState& state, EngineHost& host,
+                                     const StatisticInputs& in);
+// "L": the draws whose k-th smallest number is each number.
+StatisticResult PositionCounts(AppState& state, EngineHost& host,
+                               const StatisticInputs& in);
+
+// The years "G" lists: 1955 up to the last year of the range, at least to
+// 2014. Column j is the year 1954 + j.
+int YearColumnCount(const AppState& state);
+// The first year of the chart of "G": its 60 years end with the later of
+// 2014 and the last year of the range.
+int YearChartFirstYear(const AppState& state);
+
+}  // namespace zp
+
+#endif  // ZP_STATISTICS_FREQUENCY_STATISTICS_H_

@@ -1,0 +1,78 @@
+#include "statistics/statistic_run.h"
+
+#include <utility>
+
+#include "statistics/bar_chart.h"
+#include "statistics/statistic_lists.h"
+
+namespace zp::statistic_run {
+
+int ScoreForTotal(AppState& state, EngineHost& host) {
+  ResetHitClassCounts(state);
+  ScoreDraws(state, host);
+  return DrawsInRange(state);
+}
+
+bool DrawContains(const std::uint16_t* w, int p, int mode) {
+  const NumberMask six{w[1], w[2], w[3],
+                       static_cast<std::uint16_t>(w[4] & 0xFF)};
+  const bool in_six = MaskContains(p, six) != 0;
+  const bool is_zusatzzahl = (w[4] >> 8) == p;
+  switch (mode) {
+    case kWithoutZusatzzahl:
+      return in_six;
+    case kWithZusatzzahl:
+      return in_six || is_zusatzzahl;
+    default:
+      return is_zusatzzahl;
+  }
+}
+
+bool RecordRecency(AppState& state, EngineHost& host, int mode,
+                   std::span<int> recency) {
+  constexpr int kMaxBack = 300;
+  int i = DrawStoreEnd(state) - kWordsPerDraw;
+  while (i >= 0 && !IsDrawInRange(state, i))
+    i -= kWordsPerDraw;
+  for (int back = 1; i >= 0 && back <= kMaxBack; ++back) {
+    host.DoEvents();
+    if (Stopped(state))
+      return false;
+    if (IsDrawInRange(state, i)) {
+      host.SetProgress(back, kMaxBack);
+      ForEachCountedNumber(DecodeDrawAt(state, i), mode, [&](int n) {
+        if (recency[n] == 0)
+          recency[n] = back;
+      });
+    }
+    i -= kWordsPerDraw;
+  }
+  return true;
+}
+
+TemporaryMask::TemporaryMask(AppState& state) : state_(state) {
+  SaveMarkedMask(state_);
+}
+
+TemporaryMask::~TemporaryMask() {
+  RestoreMarkedMask(state_);
+  ResetHitClassCounts(state_);
+  ScoreDraws(state_, NullHost());
+}
+
+StatisticResult Completed(const AppState& state, std::vector<std::string> lines,
+                          int columns, const RulerRows& ruler, int offset) {
+  StatisticResult result;
+  result.completed = true;
+  for (std::string& line : lines)
+    result.lines.Add(std::move(line));
+  const std::span<const int> values(&state.ResultCounts[offset + 1],
+                                    static_cast<std::size_t>(columns));
+  result.chart_rows = StatisticChartRows(
+      BuildBarChart(values, kStatisticBarRows), {ruler[0], ruler[1], ruler[2]});
+  result.chart_columns = columns;
+  result.chart_column_offset = offset;
+  return result;
+}
+
+}  // namespace zp::statistic_run

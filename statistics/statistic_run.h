@@ -1,0 +1,111 @@
+#ifndef ZP_STATISTICS_STATISTIC_RUN_H_
+#define ZP_STATISTICS_STATISTIC_RUN_H_
+
+// Pieces shared by the engines of the frequency statistics.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/app_state.h"
+#include "core/draw_store.h"
+#include "core/engine_host.h"
+#include "statistics/frequency_statistics.h"
+#include "statistics/statistic_rulers.h"
+
+namespace zp::statistic_run {
+
+inline bool Stopped(const AppState& state) {
+  return state.EvaluationActive == kEvaluationIdle;
+}
+
+// Scores the marked mask and returns the number of draws in the range.
+int ScoreForTotal(AppState& state, EngineHost& host);
+
+// The draw's six numbers, or its Zusatzzahl, or both, by mode: the numbers
+// a draw counts for.
+template <class Count>
+void ForEachCountedNumber(const DecodedDraw& draw, int mode, Count count) {
+  if (mode < kOnlyZusatzzahl) {
+    for (int n : draw.numbers)
+      count(n);
+  }
+  if (mode > kWithoutZusatzzahl)
+    count(draw.zusatzzahl);
+}
+
+// Whether the draw at w contains p by mode.
+bool DrawContains(const std::uint16_t* w, int p, int mode);
+
+// Visits the draws of the range in store order, as the forward statistics
+// do: before each draw pending events run and the run stops when it was
+// aborted; each draw in range moves the progress bar (done of total) and is
+// visited with its word index. With needs_following the last draw of the
+// store is not visited. Returns false when the run was stopped.
+template <class Visit>
+bool ForEachDrawInRange(AppState& state, EngineHost& host, int total,
+                        Visit visit, bool needs_following = false) {
+  long long done = 0;
+  const std::uint16_t* store = state.DrawStore.data();
+  for (int i = 0; store[i] != 0; i += kWordsPerDraw) {
+    if (needs_following && store[i + kWordsPerDraw] == 0)
+      break;
+    host.DoEvents();
+    if (Stopped(state))
+      return false;
+    if (!IsDrawInRange(state, i))
+      continue;
+    host.SetProgress(done, total);
+    visit(i);
+    ++done;
+  }
+  return true;
+}
+
+// Walks back from the last draw of the range over at most 300 store
+// positions; each draw in range records back (1 = that last draw) for its
+// counted numbers where recency is still 0. Returns false when stopped.
+bool RecordRecency(AppState& state, EngineHost& host, int mode,
+                   std::span<int> recency);
+
+// Replaces the marked mask for a statistic; afterwards the marked row is
+// back and the draws are scored against it again, so the hit counts and the
+// classes of the draws describe the marked row (also after a stop).
+class TemporaryMask {
+ public:
+  explicit TemporaryMask(AppState& state);
+  ~TemporaryMask();
+  TemporaryMask(const TemporaryMask&) = delete;
+  TemporaryMask& operator=(const TemporaryMask&) = delete;
+
+ private:
+  AppState& state_;
+};
+
+// The lines of the columns first..last for which include(j) holds, made by
+// line(j), in column order.
+template <class Include, class Line>
+std::vector<std::string> ColumnLines(int first, int last, Include include,
+                                     Line line) {
+  std::vector<std::string> lines;
+  for (int j = first; j <= last; ++j) {
+    if (include(j))
+      lines.push_back(line(j));
+  }
+  return lines;
+}
+template <class Line>
+std::vector<std::string> ColumnLines(int first, int last, Line line) {
+  return ColumnLines(
+      first, last, [](int) { return true; }, line);
+}
+
+// The result of a completed run: the lines in column order, the same sorted,
+// and the chart over ResultCounts[offset + 1 .. offset + columns].
+StatisticResult Completed(const AppState& state, std::vector<std::string> lines,
+                          int columns, const RulerRows& ruler, int offset = 0);
+
+}  // namespace zp::statistic_run
+
+#endif  // ZP_STATISTICS_STATISTIC_RUN_H_

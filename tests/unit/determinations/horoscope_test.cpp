@@ -1,0 +1,78 @@
+#include "determinations/horoscope.h"
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/draw_store.h"
+#include "tests/unit/determinations/determination_fixtures.h"
+#include "tests/unit/determinations/recording_host.h"
+#include "tests/unit/support/draw_notation.h"
+
+namespace zp {
+namespace {
+
+using Numbers = std::vector<int>;
+
+TEST(SignNumberOfTest, ZodiacPositionWithWaageAsThirteen) {
+  struct Case {
+    int option;
+    int sign;
+  };
+  constexpr Case kCases[] = {{0, 1}, {1, 2},   {5, 6},  {6, 13},
+                             {7, 8}, {11, 12}, {-1, 0}, {12, 0}};
+  for (const Case& c : kCases)
+    EXPECT_EQ(SignNumberOf(c.option), c.sign) << c.option;
+}
+
+TEST(ComputeHoroscopeNumbersTest, MarksTheNumbersOfTheLastDraw) {
+  struct Case {
+    int option;
+    Numbers marked;
+  };
+  const Case kCases[] = {
+      {0, {3, 6, 10, 14, 24, 27, 30, 31, 34, 41}},
+      {6, {6, 17, 20, 23, 27, 31, 35, 38, 45, 48}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.option);
+    AppState state;
+    test::AddDraws(state, {"1/1990 1 2 4 5 7 9", "2/1990 3 11 19 25 38 45 +7"});
+    // The range leaves out the last draw; it is used all the same.
+    SetEvaluationRange(state, MakeRangePosition(1, 90),
+                       MakeRangePosition(1, 90));
+    test::MarkRow(state, {1, 2, 49});
+    test::RecordingHost host{state};
+    ASSERT_TRUE(ComputeHoroscopeNumbers(state, host, SignNumberOf(c.option)));
+    EXPECT_EQ(test::FieldNumbers(state), c.marked);
+    EXPECT_EQ(test::NumbersOf(state.MarkedMask), c.marked);
+    EXPECT_EQ(state.MarkedCount, static_cast<int>(c.marked.size()));
+    EXPECT_EQ(host.evaluations, 1);
+  }
+}
+
+TEST(ComputeHoroscopeNumbersTest, NumbersStayWithinTheNumberRange) {
+  AppState state;
+  state.NumberRangeMax = 35;
+  test::AddDraws(state, {"2/1990 30 31 32 33 34 35"});
+  test::RecordingHost host{state};
+  for (int option = 0; option < 12; ++option) {
+    ASSERT_TRUE(ComputeHoroscopeNumbers(state, host, SignNumberOf(option)));
+    const Numbers marked = test::FieldNumbers(state);
+    ASSERT_FALSE(marked.empty());
+    EXPECT_GE(marked.front(), 1);
+    EXPECT_LE(marked.back(), 35) << option;
+  }
+}
+
+TEST(ComputeHoroscopeNumbersTest, EmptyStoreChangesNothing) {
+  AppState state;
+  test::MarkRow(state, {4, 5});
+  test::RecordingHost host{state};
+  EXPECT_FALSE(ComputeHoroscopeNumbers(state, host, 1));
+  EXPECT_EQ(test::FieldNumbers(state), (Numbers{4, 5}));
+  EXPECT_EQ(host.evaluations, 0);
+}
+
+}  // namespace
+}  // namespace zp

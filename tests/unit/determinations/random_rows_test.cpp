@@ -1,0 +1,110 @@
+#include "determinations/random_rows.h"
+
+#include <random>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/draw_store.h"
+#include "tests/unit/determinations/determination_fixtures.h"
+#include "tests/unit/determinations/recording_host.h"
+#include "tests/unit/support/draw_notation.h"
+
+namespace zp {
+namespace {
+
+// Runs ShuffleRandomRow; at the given pump the timer fires (or the user
+// aborts, when stop_value is kEvaluationIdle).
+struct Shuffle {
+  AppState state;
+  test::RecordingHost host{state};
+  std::mt19937 generator{8};
+
+  explicit Shuffle(int n = kHighestNumber) {
+    state.NumberRangeMax = n;
+    test::AddDraws(state, {"1/1990 1 2 3 4 5 6"});
+    test::MarkRow(state, {7, 8});
+    state.EvaluationActive = kEvaluationRunning;
+  }
+  bool Run(int size, int stop_at_pump, int stop_value = kEvaluationTimerStep) {
+    host.on_pump = [this, stop_at_pump, stop_value] {
+      if (host.pumps == stop_at_pump)
+        state.EvaluationActive = stop_value;
+    };
+    return ShuffleRandomRow(state, host, generator, size);
+  }
+};
+
+TEST(RandomRowSizeTest, FromOneToOneBelowTheNumberRange) {
+  struct Case {
+    int size;
+    int n;
+    bool valid;
+  };
+  constexpr Case kCases[] = {{0, 49, false},  {1, 49, true},   {6, 49, true},
+                             {48, 49, true},  {49, 49, false}, {29, 30, true},
+                             {30, 30, false}, {-1, 49, false}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.size << " of " << c.n);
+    EXPECT_EQ(IsValidRandomRowSize(c.size, c.n), c.valid);
+  }
+}
+
+TEST(ShuffleRandomRowTest, TimerEndsDrawingAfterACompleteRow) {
+  struct Case {
+    int size;
+    int n;
+  };
+  constexpr Case kCases[] = {{6, 49}, {48, 49}, {1, 49}, {29, 30}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.size);
+    Shuffle shuffle{c.n};
+    // The timer fires in the middle of the third row.
+    ASSERT_TRUE(shuffle.Run(c.size, 2 * c.size + 1));
+    EXPECT_EQ(shuffle.state.EvaluationActive, kEvaluationTimerStep);
+    const std::vector<int> row = test::FieldNumbers(shuffle.state);
+    ASSERT_EQ(static_cast<int>(row.size()), c.size);
+    EXPECT_LE(row.back(), c.n);
+    EXPECT_EQ(test::NumbersOf(shuffle.state.MarkedMask), row);
+    EXPECT_EQ(shuffle.state.MarkedCount, c.size);
+    // Three rows, one pump before each number, and the evaluation.
+    EXPECT_EQ(shuffle.host.pumps, 3 * c.size + 1);
+    EXPECT_EQ(shuffle.host.evaluations, 1);
+  }
+}
+
+TEST(ShuffleRandomRowTest, AbortAlsoLeavesACompleteRow) {
+  Shuffle shuffle;
+  ASSERT_TRUE(shuffle.Run(6, 4, kEvaluationIdle));
+  EXPECT_EQ(test::FieldNumbers(shuffle.state).size(), 6u);
+  EXPECT_EQ(shuffle.host.pumps, 7);
+}
+
+TEST(ShuffleRandomRowTest, SizeOutsideTheRangeIsRefused) {
+  for (int size : {0, 49}) {
+    SCOPED_TRACE(size);
+    Shuffle shuffle;
+    EXPECT_FALSE(shuffle.Run(size, 1));
+    ASSERT_EQ(shuffle.host.messages.size(), 1u);
+    EXPECT_EQ(shuffle.host.messages[0].text, "Unzuläßige Eingabe!");
+    EXPECT_EQ(shuffle.host.messages[0].title, "");
+    EXPECT_EQ(test::FieldNumbers(shuffle.state), (std::vector<int>{7, 8}));
+    EXPECT_EQ(shuffle.host.pumps, 0);
+  }
+}
+
+TEST(ShuffleRandomRowTest, EveryNumberOfTheRangeComesUp) {
+  Shuffle shuffle{30};
+  std::vector<bool> seen(31, false);
+  for (int round = 0; round < 200; ++round) {
+    shuffle.state.EvaluationActive = kEvaluationRunning;
+    shuffle.host.pumps = 0;
+    ASSERT_TRUE(shuffle.Run(1, 1));
+    seen[test::FieldNumbers(shuffle.state)[0]] = true;
+  }
+  for (int n = 1; n <= 30; ++n)
+    EXPECT_TRUE(seen[n]) << n;
+}
+
+}  // namespace
+}  // namespace zp

@@ -1,0 +1,113 @@
+// The help file that ships beside the program.
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/text_width.h"
+#include "help/help_file.h"
+#include "ui/menu_tree.h"
+
+namespace zp {
+namespace {
+
+std::string ReadSourceFile(const std::string& name) {
+  std::ifstream in(std::string{ZP_SOURCE_DIR} + "/" + name, std::ios::binary);
+  EXPECT_TRUE(in) << name;
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+const HelpFile& ShippedHelp() {
+  static const HelpFile file =
+      HelpFile::Parse(ReadSourceFile("help/ZPDOS.HLP"));
+  return file;
+}
+
+// The title F1 asks for inside a command: its caption without "&".
+std::string CommandTitle(const MenuLine& line) {
+  std::string title = line.caption;
+  const auto amp = title.find('&');
+  if (amp != std::string::npos)
+    title.erase(amp, 1);
+  return title;
+}
+
+std::vector<std::string> LinkTitles(const HelpTopicEntry& topic) {
+  std::vector<std::string> titles;
+  for (const HelpLink& link : FindHelpLinks(ShippedHelp().TextOf(topic)))
+    titles.push_back(link.title);
+  return titles;
+}
+
+TEST(ShippedHelpTest, FileIsBuiltFromItsSource) {
+  const std::string source = ReadSourceFile("help/zpdos_help.txt");
+  EXPECT_EQ(HelpSourceCharactersWithoutCp437(source), "");
+  EXPECT_TRUE(ReadSourceFile("help/ZPDOS.HLP") == EncodeHelpFile(source))
+      << "run make_help_file help/zpdos_help.txt help/ZPDOS.HLP";
+}
+
+TEST(ShippedHelpTest, EveryCrossReferenceNamesATopic) {
+  for (const HelpTopicEntry& topic : ShippedHelp().Topics()) {
+    SCOPED_TRACE(topic.title);
+    for (const HelpLink& link : FindHelpLinks(ShippedHelp().TextOf(topic))) {
+      EXPECT_TRUE(link.closed) << "line " << link.line << ": " << link.title;
+      EXPECT_NE(ShippedHelp().Find(link.title), nullptr) << link.title;
+    }
+  }
+}
+
+TEST(ShippedHelpTest, EveryMenuCommandHasATopicLinkedFromTheContents) {
+  const HelpTopicEntry* contents = ShippedHelp().Find(kHelpContentsTitle);
+  ASSERT_NE(contents, nullptr);
+  std::set<std::string> linked;
+  for (const std::string& title : LinkTitles(*contents))
+    linked.insert(title);
+  for (const MenuLine& line : MainMenuTree()) {
+    if (line.kind != MenuKind::kItem && line.kind != MenuKind::kCheck)
+      continue;
+    const std::string title = CommandTitle(line);
+    SCOPED_TRACE(title);
+    const HelpTopicEntry* topic = ShippedHelp().Find(title);
+    ASSERT_NE(topic, nullptr);
+    EXPECT_GT(topic->line_count, 2u) << "explains the command";
+    bool reached = false;
+    for (const std::string& link : linked)
+      reached = reached || SameHelpTitle(link, title);
+    EXPECT_TRUE(reached) << "no link from " << kHelpContentsTitle;
+  }
+}
+
+TEST(ShippedHelpTest, TitlesAreUniqueAndLinesFitTheViewer) {
+  std::set<std::string> seen;
+  for (const HelpTopicEntry& topic : ShippedHelp().Topics()) {
+    SCOPED_TRACE(topic.title);
+    for (const std::string& other : seen)
+      EXPECT_FALSE(SameHelpTitle(other, topic.title)) << other;
+    seen.insert(topic.title);
+    for (const std::string& text : ShippedHelp().TextOf(topic))
+      EXPECT_LE(TextWidth(text), kHelpLineWidth) << text;
+  }
+}
+
+TEST(ShippedHelpTest, EveryTopicCanBeReachedFromTheContents) {
+  std::set<std::string> reached{kHelpContentsTitle};
+  std::vector<const HelpTopicEntry*> todo{
+      ShippedHelp().Find(kHelpContentsTitle)};
+  while (!todo.empty()) {
+    const HelpTopicEntry* topic = todo.back();
+    todo.pop_back();
+    for (const std::string& title : LinkTitles(*topic)) {
+      const HelpTopicEntry* target = ShippedHelp().Find(title);
+      if (target && reached.insert(target->title).second)
+        todo.push_back(target);
+    }
+  }
+  for (const HelpTopicEntry& topic : ShippedHelp().Topics())
+    EXPECT_TRUE(reached.count(topic.title)) << topic.title;
+}
+
+}  // namespace
+}  // namespace zp

@@ -1,0 +1,150 @@
+// The lottery-file commands of the Datei menu.
+#include "ui/file_menu_commands.h"
+
+#include <string>
+
+#include "core/error_text.h"
+#include "core/file_operations.h"
+#include "core/lottery_file.h"
+#include "output/fFile.h"
+#include "ui/command_frame.h"
+#include "ui/fGrundDaten.h"
+#include "ui/message_box.h"
+
+namespace zp {
+namespace {
+
+constexpr const char* kLotteryPattern = "*.ZP6";
+
+// Locks out a second open while a load runs.
+bool load_running = false;
+
+// Saves through the window's status lines; false after the error was shown.
+// FileModified stays set when the save failed.
+bool SaveToCurrentFileReporting() {
+  try {
+    SaveToCurrentFile(State(), WindowHost());
+    return true;
+  } catch (const FileError& error) {
+    ShowErrorMessage(error.what());
+    return false;
+  }
+}
+
+// A failed load leaves an empty store under the failed name; either way the
+// window shows what the store now holds.
+void LoadChosenFile(const FileDialogResult& choice) {
+  load_running = true;
+  try {
+    LoadLotteryFile(State(), choice.directory, choice.name, WindowHost());
+  } catch (const FileError& error) {
+    ShowErrorMessage(error.what());
+  }
+  EvaluateMarkedRow();
+  load_running = false;
+}
+
+SaveAnswer ToSaveAnswer(MsgAnswer answer) {
+  switch (answer) {
+    case MsgAnswer::kYes:
+      return SaveAnswer::kSave;
+    case MsgAnswer::kNo:
+      return SaveAnswer::kDiscard;
+    default:
+      return SaveAnswer::kCancel;
+  }
+}
+
+void NewFileCommand() {
+  const CommandFrame frame{CommandId::kNeueDatei,
+                           "Erstellen einer neuen Lotto-Datei",
+                           NeedsDraws::kNo};
+  if (!AskToSaveChanges())
+    return;
+  const auto settings = RunNewFileDialog();
+  if (!settings)
+    return;
+  CreateNewFile(State(), settings->number_range, settings->start_position);
+  EvaluateMarkedRow();
+}
+
+void OpenFileCommand() {
+  if (load_running)
+    return;
+  const CommandFrame frame{CommandId::kDateiOeffnen, "Laden einer Lottodatei",
+                           NeedsDraws::kNo};
+  if (!AskToSaveChanges())
+    return;
+  const FileDialogResult choice =
+      RunFileDialog("Datei öffnen", kLotteryPattern);
+  if (choice.confirmed)
+    LoadChosenFile(choice);
+  State().FileModified = false;
+}
+
+void SaveCommand() {
+  SaveToCurrentFileReporting();
+  EvaluateMarkedRow();
+}
+
+void SaveAsCommand() {
+  const CommandFrame frame{CommandId::kDateiSpeichernUnter,
+                           "Lottodatei unter einem neuen Namen speichern",
+                           NeedsDraws::kNo};
+  const FileDialogResult choice =
+      RunFileDialog("Datei speichern", kLotteryPattern);
+  if (!choice.confirmed)
+    return;
+  try {
+    SaveLotteryFile(State(), choice.directory, choice.name, WindowHost());
+    State().FileModified = false;
+  } catch (const FileError& error) {
+    ShowErrorMessage(error.what());
+  }
+  EvaluateMarkedRow();
+}
+
+void DeleteFileCommand() {
+  const CommandFrame frame{CommandId::kDateiLoeschen,
+                           "Löschen einer beliebigen Datei", NeedsDraws::kNo};
+  const FileDialogResult choice = RunFileDialog("Datei löschen", "*.*");
+  if (!choice.confirmed)
+    return;
+  const MsgAnswer answer =
+      ShowMessage(DeleteQuestion(choice.directory, choice.name),
+                  MsgButtons::kOkCancel, "Achtung");
+  if (answer != MsgAnswer::kOk)
+    return;
+  try {
+    DeleteAnyFile(FullFileName(choice.directory, choice.name));
+  } catch (const FileError& error) {
+    ShowErrorMessage(error.what());
+  }
+}
+
+const CommandRegistration kNewFile{CommandId::kNeueDatei, NewFileCommand};
+const CommandRegistration kOpenFile{CommandId::kDateiOeffnen, OpenFileCommand};
+const CommandRegistration kSave{CommandId::kDateiSpeichern, SaveCommand};
+const CommandRegistration kSaveAs{CommandId::kDateiSpeichernUnter,
+                                  SaveAsCommand};
+const CommandRegistration kDeleteFile{CommandId::kDateiLoeschen,
+                                      DeleteFileCommand};
+
+}  // namespace
+
+bool AskToSaveChanges() {
+  if (!State().FileModified)
+    return true;
+  const MsgAnswer answer = ShowMessage(
+      "Lottodatei wurde geändert. Jetzt speichern?", MsgButtons::kYesNoCancel);
+  const SaveAnswer save_answer = ToSaveAnswer(answer);
+  const SaveOutcome outcome =
+      ApplySaveAnswer(State(), save_answer, WindowHost());
+  if (!outcome.error.empty())
+    ShowErrorMessage(outcome.error);
+  if (save_answer == SaveAnswer::kSave)
+    EvaluateMarkedRow();
+  return outcome.go_on;
+}
+
+}  // namespace zp

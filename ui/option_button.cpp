@@ -1,0 +1,42 @@
+#include "ui/option_button.h"
+
+namespace zp {
+
+using finalcut::FKey;
+
+OptionButton::OptionButton(const finalcut::FString& text,
+                           finalcut::FWidget* parent)
+    : FRadioButton{text, parent} {}
+
+void OptionButton::SetStartHandler(std::function<void()> handler) {
+  on_start_ = std::move(handler);
+}
+
+void OptionButton::onKeyPress(finalcut::FKeyEvent* ev) {
+  const FKey key = ev->key();
+  if ((key == FKey::Enter || key == FKey::Return) && on_start_) {
+    ev->accept();
+    on_start_();
+    return;
+  }
+  FRadioButton::onKeyPress(ev);
+}
+
+void OptionButton::onMouseDoubleClick(finalcut::FMouseEvent* ev) {
+  if (ev->getButton() == finalcut::MouseButton::Left && on_start_) {
+    ending_double_click_ = true;
+    on_start_();
+    return;
+  }
+  FRadioButton::onMouseDoubleClick(ev);
+}
+
+void OptionButton::onMouseUp(finalcut::FMouseEvent* ev) {
+  if (ending_double_click_ && ev->getButton() == finalcut::MouseButton::Left) {
+    ending_double_click_ = false;
+    return;
+  }
+  FRadioButton::onMouseUp(ev);
+}
+
+}  // namespace zp
