@@ -7,13 +7,13 @@
 
 #include "core/draw_store.h"
 #include "tests/unit/support/draw_notation.h"
-#include "tests/unit/support/recording_engine_host.h"
+#include "tests/unit/support/recording_host.h"
 
 namespace zp {
 namespace {
 
 using test::AddDraws;
-using test::RecordingEngineHost;
+using test::RecordingHost;
 using Lines = std::vector<std::string>;
 
 TEST(EndDigitsMatchTest, PatternsReadFromTheRight) {
@@ -81,7 +81,7 @@ class CombinationSearchTest : public ::testing::Test {
   }
 
   AppState state_;
-  RecordingEngineHost host_{state_};
+  RecordingHost host_{state_};
 };
 
 constexpr const char* kKombiNr1Plus9 =
@@ -153,7 +153,8 @@ TEST_F(CombinationSearchTest, ProgressCountsTheDrawsOfTheRange) {
 }
 
 TEST_F(CombinationSearchTest, AnAbortStopsBeforeTheNextDraw) {
-  host_.AbortAtPump(4);  // before the third draw: two draws examined
+  test::AbortAtPump(host_, state_,
+                    4);  // before the third draw: two draws examined
   EXPECT_EQ(BySum(1, 300, "?"),
             Lines{"Summe  141 :   3 11 19 25 38 45 / 12 - 23/95"});
   EXPECT_EQ(host_.pumps, 4);
@@ -168,15 +169,16 @@ TEST(CombinationSearchLimitTest, The275thMatchEndsTheSearch) {
   }
   SetEvaluationRange(state, kFirstRangePosition, kLastRangePosition);
   state.EvaluationActive = kEvaluationRunning;
-  RecordingEngineHost host(state);
+  RecordingHost host(state);
   Lines lines;
   SearchBySum(state, host, {21, 21, "?"}, lines);
   EXPECT_EQ(lines.size(), 275u);
   EXPECT_EQ(CombinationCountText(static_cast<int>(lines.size())),
             "Anzahl =  275");
-  EXPECT_EQ(host.messages,
-            (std::vector<std::pair<std::string, std::string>>{
-                {" Maximale Anzahl der Listeneinträge erreicht !", ""}}));
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text,
+            " Maximale Anzahl der Listeneinträge erreicht !");
+  EXPECT_EQ(host.messages[0].title, "");
   // The draws after the 275th are not examined.
   EXPECT_EQ(host.progress.back(), (std::pair<long long, long long>{275, 280}));
 }

@@ -8,14 +8,14 @@
 
 #include "core/draw_store.h"
 #include "tests/unit/support/draw_notation.h"
-#include "tests/unit/support/recording_engine_host.h"
+#include "tests/unit/support/recording_host.h"
 
 namespace zp {
 namespace {
 
 using test::AddDraws;
 using test::MarkRow;
-using test::RecordingEngineHost;
+using test::RecordingHost;
 using Lines = std::vector<std::string>;
 
 class DecompositionTest : public ::testing::Test {
@@ -33,7 +33,7 @@ class DecompositionTest : public ::testing::Test {
   }
 
   AppState state_;
-  RecordingEngineHost host_{state_};
+  RecordingHost host_{state_};
 };
 
 TEST_F(DecompositionTest, EntriesPerSubsetSizeWithTheLastOnTop) {
@@ -102,7 +102,7 @@ TEST(DecompositionCountTest, CountsFrom100ShowAsDots) {
   }
   SetEvaluationRange(state, kFirstRangePosition, kLastRangePosition);
   test::MarkRow(state, {1, 2, 3, 4, 5, 6});
-  RecordingEngineHost host(state);
+  RecordingHost host(state);
   DecompositionResult result;
   ASSERT_TRUE(CheckDecomposition(state, host, 2, result));
   EXPECT_EQ(result.normal.back(), "..x  1  2");
@@ -112,7 +112,7 @@ TEST(DecompositionCountTest, CountsFrom100ShowAsDots) {
 TEST(DecompositionRefusalTest, NeedsSixMarkedNumbers) {
   AppState state;
   test::MarkRow(state, {1, 2, 3, 4, 5, 6, 7});
-  RecordingEngineHost host(state);
+  RecordingHost host(state);
   DecompositionResult result;
   EXPECT_FALSE(CheckDecomposition(state, host, 2, result));
   EXPECT_TRUE(result.normal.empty());

@@ -7,14 +7,14 @@
 
 #include "core/draw_store.h"
 #include "tests/unit/support/draw_notation.h"
-#include "tests/unit/support/recording_engine_host.h"
+#include "tests/unit/support/recording_host.h"
 
 namespace zp {
 namespace {
 
 using test::AddDraws;
 using test::MarkRow;
-using test::RecordingEngineHost;
+using test::RecordingHost;
 using Lines = std::vector<std::string>;
 
 class DrawGapsTest : public ::testing::Test {
@@ -34,7 +34,7 @@ class DrawGapsTest : public ::testing::Test {
   }
 
   AppState state_;
-  RecordingEngineHost host_{state_};
+  RecordingHost host_{state_};
 };
 
 TEST_F(DrawGapsTest, ListsTheDrawsWithExactlyKEqualGapsLatestFirst) {
@@ -80,7 +80,7 @@ TEST_F(DrawGapsTest, ProgressAndAbort) {
   DrawGapResult result;
   // Pump 1 is the scoring pass, pump 2 comes with the first draw of the
   // range; the walk stops before the second.
-  host_.AbortAtPump(2);
+  test::AbortAtPump(host_, state_, 2);
   ASSERT_TRUE(CheckDrawGaps(state_, host_, 5, result));
   EXPECT_EQ(result.lines, Lines{" 1. Wo 2000:  10 11 12 13 14 15"});
   EXPECT_EQ(host_.pumps, 2);

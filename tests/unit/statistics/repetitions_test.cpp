@@ -11,13 +11,13 @@
 
 #include "core/draw_store.h"
 #include "tests/unit/support/draw_notation.h"
-#include "tests/unit/support/recording_engine_host.h"
+#include "tests/unit/support/recording_host.h"
 
 namespace zp {
 namespace {
 
 using test::AddDraws;
-using test::RecordingEngineHost;
+using test::RecordingHost;
 using Lines = std::vector<std::string>;
 
 class RepetitionsTest : public ::testing::Test {
@@ -43,7 +43,7 @@ class RepetitionsTest : public ::testing::Test {
   int FirstYearCode() const { return state_.DrawStore[0] >> 8; }
 
   AppState state_;
-  RecordingEngineHost host_{state_};
+  RecordingHost host_{state_};
 };
 
 TEST(SearchStartYearTest, TwoDigitYears) {
@@ -172,8 +172,11 @@ TEST_F(RepetitionsTest, WhatTheSearchShowsWhileItRuns) {
   // budget ends the loop after 1 2 3 4), the third none.
   EXPECT_EQ(host_.pumps, 5);
   EXPECT_EQ(host_.field_changes, 2);
-  ASSERT_EQ(host_.shown_counts.size(), 5u);
-  EXPECT_EQ(host_.shown_counts[1], (HitCounts{1, 0, 0, 0, 2, 0, 0, 0, 0}));
+  // Counts of the first candidate's six numbers, then of its first subset.
+  ASSERT_EQ(host_.shown.size(), 5u);
+  EXPECT_EQ(host_.shown[0].mask, MaskOf({1, 2, 3, 4, 10, 11}));
+  EXPECT_EQ(host_.shown[1].mask, MaskOf({1, 2, 3, 4}));
+  EXPECT_EQ(host_.shown[1].counts, (HitCounts{1, 0, 0, 0, 2, 0, 0, 0, 0}));
   // The last subset tested stays marked.
   for (int n = 1; n <= 49; ++n)
     EXPECT_EQ(IsMarked(state_, n), n <= 4) << n;
@@ -186,7 +189,7 @@ TEST_F(RepetitionsTest, AStopKeepsTheLinesFound) {
                        " 3/1990  1 2 3 4 30 31",
                        " 4/1990  5 6 7 8 40 41",
                    });
-  host_.AbortAtPump(2);  // while testing the first subset
+  test::AbortAtPump(host_, state_, 2);  // while testing the first subset
   EXPECT_EQ(Fours(2), Lines{" 1  2  3  4  =  2 mal 4 Treffer"});
   EXPECT_EQ(host_.pumps, 2);
   EXPECT_EQ(host_.progress_texts.size(), 1u);
@@ -219,9 +222,10 @@ TEST_F(RepetitionsTest, FivesLimitCountsRepeatedFinds) {
   AddFivePairs(state_, 140);
   const Lines lines = Fives();
   EXPECT_EQ(lines.size(), 138u);
-  EXPECT_EQ(host_.messages,
-            (std::vector<std::pair<std::string, std::string>>{
-                {" Maximale Anzahl der Listeneinträge erreicht !", ""}}));
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_EQ(host_.messages[0].text,
+            " Maximale Anzahl der Listeneinträge erreicht !");
+  EXPECT_EQ(host_.messages[0].title, "");
 }
 
 // The searches against a count of every subset over all draws. Distinct
