@@ -34,6 +34,8 @@ constexpr int kClassFivePlusZusatz = 7;
 constexpr int kClassThreePlusZusatz = 8;
 constexpr int kClassAllHits = 9;  // menu selection "all": classes 1..8
 using HitCounts = std::array<int, kHitClassCount>;
+// Counts summed over many rows: the full system reaches 2.2e10 in a class.
+using HitTotals = std::array<std::int64_t, kHitClassCount>;
 
 // Six numbers in ascending order.
 constexpr int kNumbersPerDraw = 6;

@@ -5,6 +5,7 @@
 
 #include "core/hit_class.h"
 #include "core/lookup_tables.h"
+#include "core/score_kernel.h"
 
 namespace zp {
 namespace {
@@ -13,7 +14,7 @@ constexpr int kLastDrawWord = (kMaxDraws - 1) * kWordsPerDraw;
 
 // The range table is indexed by the two-digit year; each stands for one
 // YearCode (50..99 -> 1950..1999, 00..49 -> 2000..2049).
-int TwoDigitYear(int year_code) {
+constexpr int TwoDigitYear(int year_code) {
   return year_code % 100;
 }
 
@@ -224,36 +225,77 @@ void ResetHitClassCounts(AppState& state) {
 namespace {
 
 // Dates and masks are validated when a draw enters the store, so the words
-// index the tables directly.
-void ScorePass(AppState& state, const NumberMask& mask, HitCounts& counts,
-               bool store_class) {
-  const auto& bits = Tables().BitCountTable;
+// index the tables directly. Draws outside the range count in the extra
+// slot, which is dropped; two sets of counters let draws of the same score
+// follow one another without waiting on the previous increment.
+constexpr int kOutsideSlot = kScoreIndexCount;
+// The row of the range table for the high byte of w0, without a division.
+constexpr std::array<std::uint8_t, 256> kRangeRowOfYearByte = [] {
+  std::array<std::uint8_t, 256> rows{};
+  for (int y = 0; y < 256; ++y)
+    rows[y] = static_cast<std::uint8_t>(TwoDigitYear(y));
+  return rows;
+}();
+using SlotCounts = std::array<int, kScoreIndexCount + 1>;
+
+template <bool kStoreClass>
+[[gnu::always_inline]] inline void ScoreOneDraw(std::uint16_t* w,
+                                                const AppState& state,
+                                                const RowScorer& row,
+                                                SlotCounts& counts) {
+  const bool inside =
+      state.RangeFlagTable[kRangeRowOfYearByte[w[0] >> 8]][w[0] & 0xFF];
+  const int score = row.Score(DrawNumbersWord(w));
+  ++counts[inside ? score : kOutsideSlot];
+  if constexpr (kStoreClass)
+    w[5] = inside ? kClassOfScore[score] : 0;
+}
+
+template <bool kStoreClass>
+[[gnu::always_inline]] inline void ScorePass(AppState& state,
+                                             const NumberMask& mask,
+                                             HitCounts& counts) {
+  const RowScorer row(PackMask(mask));
   std::uint16_t* w = state.DrawStore.data();
-  const int m4 = mask[3] & 0xFF;
-  for (; w[0] != 0; w += kWordsPerDraw) {
-    int hit_class = 0;
-    if (state.RangeFlagTable[TwoDigitYear(w[0] >> 8)][w[0] & 0xFF]) {
-      const int hits = bits[w[1] & mask[0]] + bits[w[2] & mask[1]] +
-                       bits[w[3] & mask[2]] + bits[w[4] & m4];
-      const bool zusatz =
-          (hits == 3 || hits == 5) && MaskContains(w[4] >> 8, mask);
-      hit_class = HitClassOf(hits, zusatz);
-      ++counts[hit_class];
-    }
-    if (store_class)
-      w[5] = static_cast<std::uint16_t>(hit_class);
+  std::array<SlotCounts, 4> lanes{};
+  constexpr int kStep = kWordsPerDraw;
+  for (; w[0] != 0 && w[kStep] != 0 && w[2 * kStep] != 0 && w[3 * kStep] != 0;
+       w += 4 * kStep) {
+    ScoreOneDraw<kStoreClass>(w, state, row, lanes[0]);
+    ScoreOneDraw<kStoreClass>(w + kStep, state, row, lanes[1]);
+    ScoreOneDraw<kStoreClass>(w + 2 * kStep, state, row, lanes[2]);
+    ScoreOneDraw<kStoreClass>(w + 3 * kStep, state, row, lanes[3]);
   }
+  for (; w[0] != 0; w += kStep)
+    ScoreOneDraw<kStoreClass>(w, state, row, lanes[0]);
+  for (const SlotCounts& lane : lanes) {
+    for (int score = 0; score < kScoreIndexCount; ++score)
+      counts[kClassOfScore[score]] += lane[score];
+  }
+}
+
+// The two passes as plain functions, so that they can be built for the
+// popcnt instruction (clang clones no templates).
+ZP_POPCOUNT_LOOP void ScorePassStoringClasses(AppState& state,
+                                              const NumberMask& mask,
+                                              HitCounts& counts) {
+  ScorePass<true>(state, mask, counts);
+}
+
+ZP_POPCOUNT_LOOP void ScorePassCounting(AppState& state, const NumberMask& mask,
+                                        HitCounts& counts) {
+  ScorePass<false>(state, mask, counts);
 }
 
 }  // namespace
 
 void ScoreDraws(AppState& state, EngineHost& host) {
   host.DoEvents();
-  ScorePass(state, state.MarkedMask, state.HitClassCounts, true);
+  ScorePassStoringClasses(state, state.MarkedMask, state.HitClassCounts);
 }
 
 void ScoreDrawsWithMask(AppState& state, const NumberMask& mask) {
-  ScorePass(state, mask, state.MaskHitClassCounts, false);
+  ScorePassCounting(state, mask, state.MaskHitClassCounts);
 }
 
 void ClearResultCounts(AppState& state) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/draw.h"
+#include "core/row_keys.h"
 
 namespace zp {
 namespace {
@@ -41,14 +42,8 @@ void FillBinomialTable(LookupTables& t) {
   }
 }
 
-// Keys shared with the program that writes KM3 files: a fixed sequence from
-// a linear congruential generator, kept to 15 bits.
 void FillRowKeyTable(LookupTables& t) {
-  std::uint32_t x = 0x2F6Bu;
-  for (auto& key : t.RowKeyTable) {
-    x = x * 1103515245u + 12345u;
-    key = static_cast<std::uint16_t>((x >> 16) & 0x7FFFu);
-  }
+  t.RowKeyTable = kRowKeys;
 }
 
 LookupTables Build() {

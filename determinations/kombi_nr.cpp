@@ -64,4 +64,16 @@ Row RowOfKombiNr(std::int32_t& k, int n) {
   return row;
 }
 
+bool NextRowInOrder(Row& row, int n) {
+  for (int i = 5; i >= 0; --i) {
+    if (row[i] < n - (5 - i)) {
+      ++row[i];
+      for (int j = i + 1; j < 6; ++j)
+        row[j] = row[j - 1] + 1;
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace zp

@@ -18,6 +18,10 @@ std::int32_t KombiNrOfRow(const Row& row, int n);
 // caller's variable. For n outside 6..49 the result is 1 2 3 4 5 6.
 Row RowOfKombiNr(std::int32_t& k, int n);
 
+// Steps an ascending row within 1..n to the row of the next KombiNr; false
+// after the last one.
+bool NextRowInOrder(Row& row, int n);
+
 }  // namespace zp
 
 #endif  // ZP_DETERMINATIONS_KOMBI_NR_H_

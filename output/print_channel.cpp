@@ -196,6 +196,17 @@ void PrintEvaluationReport(PrintChannel& channel, const AppState& state,
   FinishPrintJob(channel);
 }
 
+void PrintSystemFileResult(PrintChannel& channel, const AppState& state,
+                           std::string_view caption, const HitTotals& totals,
+                           const std::string& date_ddmmyy) {
+  PrintReportHeader(channel, state, caption, "", kHeaderSystemFile,
+                    date_ddmmyy);
+  for (const std::string& line : SystemFileResultBodyLines(totals))
+    PrintFramedLine(channel, line);
+  PrintReportFooter(channel);
+  FinishPrintJob(channel);
+}
+
 void PrintFileRaw(const std::string& file_path, PrintChannel& channel) {
   const std::string text = ReadFileByName(file_path);
   for (std::string_view line : TextFileLines(text))

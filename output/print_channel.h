@@ -105,6 +105,12 @@ void PrintEvaluation(PrintChannel& channel, const AppState& state);
 void PrintEvaluationReport(PrintChannel& channel, const AppState& state,
                            const std::string& date_ddmmyy);
 
+// The print of the system file result: head with the window caption as
+// title (head kind 1), the hit table of the totals, foot, page feeds.
+void PrintSystemFileResult(PrintChannel& channel, const AppState& state,
+                           std::string_view caption, const HitTotals& totals,
+                           const std::string& date_ddmmyy);
+
 // "Datei drucken": every line of the file, unchanged and without head, foot
 // or page feeds, then the channel is closed. The file is read completely
 // first, so printing a print file onto itself ends.

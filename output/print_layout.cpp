@@ -111,6 +111,12 @@ std::string MarkedNumbersText(const AppState& state) {
 }
 
 std::vector<std::string> HitTableLines(const HitCounts& counts) {
+  HitTotals totals{};
+  std::copy(counts.begin(), counts.end(), totals.begin());
+  return HitTableLines(totals);
+}
+
+std::vector<std::string> HitTableLines(const HitTotals& counts) {
   std::vector<std::string> lines;
   for (const auto& codes : kHitTableGrid) {
     std::string line;
@@ -155,6 +161,14 @@ std::vector<std::string> EvaluationBodyLines(const AppState& state) {
   for (const std::string& cells : HitTableLines(state.HitClassCounts)) {
     lines.push_back(CenteredFrameLine(cells));
   }
+  return lines;
+}
+
+std::vector<std::string> SystemFileResultBodyLines(const HitTotals& totals) {
+  std::vector<std::string> lines = {CenteredFrameLine("Anzahl Treffer"),
+                                    CenteredFrameLine(" ")};
+  for (const std::string& cells : HitTableLines(totals))
+    lines.push_back(CenteredFrameLine(cells));
   return lines;
 }
 

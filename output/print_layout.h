@@ -46,6 +46,9 @@ std::string MarkedNumbersText(const AppState& state);
 // The three lines of the hit table, 51 characters each: per line three cells
 // of label and count ("#,###,##0" in nine characters) joined by " ║ ".
 std::vector<std::string> HitTableLines(const HitCounts& counts);
+// The same for 64-bit totals; a total wider than nine characters widens its
+// cell.
+std::vector<std::string> HitTableLines(const HitTotals& totals);
 
 // The framed lines of the report head. date_ddmmyy is the print date.
 std::vector<std::string> ReportHeaderLines(const AppState& state,
@@ -57,6 +60,9 @@ std::vector<std::string> ReportFooterLines();
 // The body of "Auswertung drucken": the marked numbers, 17 per line, and
 // the hit table of HitClassCounts.
 std::vector<std::string> EvaluationBodyLines(const AppState& state);
+// The body of the system file result: "Anzahl Treffer", an empty line and
+// the hit table of the totals, centred.
+std::vector<std::string> SystemFileResultBodyLines(const HitTotals& totals);
 
 // Today's local date as dd.mm.yy.
 std::string TodayDdMmYy();

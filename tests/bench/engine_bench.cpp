@@ -9,15 +9,26 @@
 #include "core/app_state.h"
 #include "core/draw_store.h"
 #include "core/lottery_file.h"
+#include "core/score_kernel.h"
 #include "determinations/combination_search.h"
-#include "statistics/repetitions.h"
+#include "determinations/kombi_nr.h"
 #include "maintenance/draw_entry.h"
 #include "maintenance/draw_list.h"
+#include "output/km3_writer.h"
+#include "output/system_file_evaluation.h"
+#include "output/system_scoring.h"
+#include "statistics/repetitions.h"
 #include "statistics/statistic_table.h"
 #include "tests/unit/support/temp_dir.h"
 
 namespace zp {
 namespace {
+
+// Removed with its file when the program ends.
+std::string BenchDirectory() {
+  static const test::TempDir dir;
+  return dir.dir();
+}
 
 // A full store of random draws over every week from 01/1950 on, the whole
 // store in the evaluation range.
@@ -59,11 +70,110 @@ void BM_ScoreDraws(benchmark::State& bench) {
 }
 BENCHMARK(BM_ScoreDraws);
 
-// Removed with its file when the program ends.
-std::string BenchDirectory() {
-  static const test::TempDir dir;
-  return dir.dir();
+// The shipped history, the whole of it in the evaluation range.
+AppState& ShippedHistory() {
+  static AppState state = [] {
+    AppState s;
+    BuildLookupTables(s);
+    LoadLotteryFile(s, ZP_DATA_DIR, "LOTTO.ZP6");
+    SetEvaluationRange(s, kFirstRangePosition, kLastRangePosition);
+    return s;
+  }();
+  return state;
 }
+
+// One row against the history, as the system file evaluation scores it.
+void BM_ScoreDrawsWithMaskHistory(benchmark::State& bench) {
+  AppState& state = ShippedHistory();
+  const NumberMask row = MaskOf({3, 11, 19, 25, 38, 45});
+  for (auto _ : bench) {
+    state.MaskHitClassCounts.fill(0);
+    ScoreDrawsWithMask(state, row);
+    benchmark::DoNotOptimize(state.MaskHitClassCounts);
+  }
+  bench.SetItemsProcessed(bench.iterations() * DrawCount(state));
+}
+BENCHMARK(BM_ScoreDrawsWithMaskHistory)->Unit(benchmark::kMicrosecond);
+
+// The per-row pass of the system file evaluation: the draws of the range
+// taken once, then one row after the other.
+void BM_RangeDrawsPerRow(benchmark::State& bench) {
+  const RangeDraws draws(ShippedHistory());
+  const PackedMask row = PackMask(MaskOf({3, 11, 19, 25, 38, 45}));
+  for (auto _ : bench) {
+    ScoreCounts counts{};
+    draws.Score(row, counts);
+    benchmark::DoNotOptimize(counts);
+  }
+  bench.SetItemsProcessed(bench.iterations() * draws.size());
+}
+BENCHMARK(BM_RangeDrawsPerRow)->Unit(benchmark::kMicrosecond);
+
+// Every row of "6 aus 49" in KombiNr order.
+const std::vector<PackedMask>& FullSystem() {
+  static const std::vector<PackedMask> rows = [] {
+    std::vector<PackedMask> all;
+    all.reserve(static_cast<std::size_t>(MaxKombiNr(49)));
+    Row row = {1, 2, 3, 4, 5, 6};
+    do {
+      all.push_back(PackMask(MaskOf(row)));
+    } while (NextRowInOrder(row, 49));
+    return all;
+  }();
+  return rows;
+}
+
+// The full system against the history with the subset counts, in the
+// blocks and on the threads of the evaluation (the rows already in memory).
+void BM_FullSystemBySubsets(benchmark::State& bench) {
+  const std::vector<PackedMask>& rows = FullSystem();
+  for (auto _ : bench) {
+    SystemScorer scorer(ShippedHistory(),
+                        static_cast<std::int64_t>(rows.size()));
+    const std::size_t block = scorer.BlockRows();
+    for (std::size_t begin = 0; begin < rows.size(); begin += block) {
+      const std::size_t end = std::min(rows.size(), begin + block);
+      scorer.Score({rows.begin() + static_cast<long>(begin),
+                    rows.begin() + static_cast<long>(end)});
+    }
+    benchmark::DoNotOptimize(scorer.Totals());
+  }
+  bench.SetItemsProcessed(bench.iterations() *
+                          static_cast<std::int64_t>(rows.size()));
+}
+// The whole evaluation of a KM3 file of the full system: reading, checking,
+// unscrambling and scoring.
+void BM_FullSystemKm3File(benchmark::State& bench) {
+  {
+    Km3Writer writer(BenchDirectory() + "VOLL.KM3");
+    for (PackedMask row : FullSystem())
+      writer.Add(row);
+    writer.Finish();
+  }
+  AppState& state = ShippedHistory();
+  struct : SystemFileView {
+    void ShowTotals(const HitTotals&) override {}
+  } view;
+  for (auto _ : bench) {
+    state.EvaluationActive = kEvaluationRunning;
+    const SystemFileResult result = EvaluateSystemFile(
+        state, BenchDirectory(), "VOLL.KM3", NullHost(), view);
+    if (result.outcome != SystemFileOutcome::kFinished)
+      bench.SkipWithError("evaluation did not finish");
+    benchmark::DoNotOptimize(result.totals);
+  }
+  bench.SetItemsProcessed(bench.iterations() *
+                          static_cast<std::int64_t>(FullSystem().size()));
+}
+BENCHMARK(BM_FullSystemKm3File)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+
+BENCHMARK(BM_FullSystemBySubsets)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 void BM_SaveLotteryFile(benchmark::State& bench) {
   AppState& state = FullStore();
@@ -80,18 +190,6 @@ void BM_LoadLotteryFile(benchmark::State& bench) {
     LoadLotteryFile(state, BenchDirectory(), "BENCH.ZP6");
 }
 BENCHMARK(BM_LoadLotteryFile)->Unit(benchmark::kMicrosecond);
-
-// The shipped history, the whole of it in the evaluation range.
-AppState& ShippedHistory() {
-  static AppState state = [] {
-    AppState s;
-    BuildLookupTables(s);
-    LoadLotteryFile(s, ZP_DATA_DIR, "LOTTO.ZP6");
-    SetEvaluationRange(s, kFirstRangePosition, kLastRangePosition);
-    return s;
-  }();
-  return state;
-}
 
 // Records what a window would draw at its next pump.
 class RecordingHost : public EngineHost {

@@ -12,7 +12,8 @@ from driver import Zpdos
 from steps import wait_file
 
 DATEI_KEYS = {"new": "n", "open": "f", "save": "s", "save_as": "u",
-              "delete": "l", "print": "r", "kombimeister": "k", "exit": "b"}
+              "evaluate": "a", "delete": "l", "print": "r", "kombimeister": "k",
+              "exit": "b"}
 
 
 # -- lottery files -----------------------------------------------------------

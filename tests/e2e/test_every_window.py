@@ -29,6 +29,16 @@ def menu(alt, column_text, key):
     return run
 
 
+def system_file(name):
+    """"Datei auswerten..." of a system file in the working dir."""
+    def run(z):
+        menu(*DATEI, "a")(z)
+        z.wait_for("Datei auswerten")
+        z.type(name)
+        z.keys("Enter")
+    return run
+
+
 def keys(*names):
     return lambda z: z.keys(*names)
 
@@ -83,6 +93,8 @@ WINDOWS = [
     ("fErZufall", menu(*ERMITTLUNGEN, "z"), "Bitte vorgeben", ("M-a",)),
     ("fErPrognose", menu(*ERMITTLUNGEN, "r"), "Prognoseart", ("M-a",)),
     ("fErHoroskop", menu(*ERMITTLUNGEN, "h"), "Sternzeichen", ("M-a",)),
+    ("fCompDat", system_file("REIHEN.ASC"),
+     "Auswerteergebnis der Datei REIHEN.ASC", ("M-a",)),
     ("fStListe", menu(*STATISTIKEN, "o"), "Normale Liste", ("M-a",)),
     ("fInfo", menu(*HILFE, "f"), "Information zum Programm", ("Enter",)),
     ("fStReihen", menu(*BEARBEITEN, "a"), "Kombi-Nr", ("M-a",)),
@@ -128,7 +140,8 @@ def ends_and_starts(z, follow_up, menu_key, question):
 def end_through(follow_up, menu_key, question):
     files = {follow_up: stub_program("marker.txt"),
              "LOTTO.ZP6": lottery_file(49, weekly_draws(3)),
-             "ZPDOS.HLP": os.path.join(ROOT, "help", "ZPDOS.HLP")}
+             "ZPDOS.HLP": os.path.join(ROOT, "help", "ZPDOS.HLP"),
+             "REIHEN.ASC": b"1,2,3,4,5,6\r\n7,8,9,10,11,12\r\n"}
     with start(PROGRAM, files) as z:
         with_file(z, "LOTTO.ZP6")
         open_every_window(z)

@@ -60,12 +60,20 @@ def chance_prints_a_verdict_per_test(folder):
 
 
 def backtest_compares_hits_with_chance(folder):
+    for method, heading in ((("prognose",), "prognose (ausbleiber)"),
+                            (("haeufig",), "haeufig, 6 Zahlen"),
+                            (("horoskop", "--sternzeichen", "Löwe"),
+                             "horoskop (Löwe)")):
+        backtest_of(folder, method, heading)
+
+
+def backtest_of(folder, method, heading):
     status, out, err = zpanalyse("backtest", "LOTTO.ZP6", "--methode",
-                                 "haeufig", "--ab", "2000", cwd=folder)
+                                 *method, "--ab", "2000", cwd=folder)
     expect_equal(status, 0, err)
     lines = out.split("\n")
-    expect_equal(lines[0].startswith("Rückblick: Methode haeufig, 6 Zahlen"),
-                 True, lines[0])
+    expect_equal(lines[0].startswith("Rückblick: Methode " + heading), True,
+                 lines[0])
     verdict_of(lines, "Chi-Quadrat")
     rows = [l.split() for l in lines if l.strip()[:1].isdigit()]
     expect_equal([r[0] for r in rows], ["0", "1", "2", "3", "4", "5", "6",
@@ -85,6 +93,8 @@ def bad_calls_are_refused(folder):
         (("chance", "LOTTO.ZP6", "--von", "10/2001", "--bis", "01/2000"),
          "Ungültiger Bereich"),
         (("chance", "FEHLT.ZP6"), "Fehlermeldung: Datei nicht gefunden"),
+        (("backtest", "LOTTO.ZP6", "--methode", "prognose", "--art", "x"),
+         "Unbekannte Prognoseart: x"),
         (("backtest", "LOTTO.ZP6", "--methode", "haeufig", "--ab", "2040"),
          "Die Lottodatei enthält keine Ziehung ab 2040."),
     ]

@@ -89,6 +89,49 @@ TEST(BacktestTest, RandomRowsDoNotDependOnTheThreads) {
   EXPECT_EQ(RunBacktest(state, random, options).observed, one.observed);
 }
 
+TEST(BacktestTest, EveryMethodRunsAndDoesNotDependOnTheThreads) {
+  const AppState state = CyclingStore();
+  struct Case {
+    const char* name;
+    MethodSettings settings;
+  };
+  const Case cases[] = {
+      {"haeufig", {}},
+      {"selten", {}},
+      {"ueberfaellig", {}},
+      {"zufall", {8, "ausbleiber", "Waage"}},
+      {"glueck", {}},
+      {"pech", {7, "ausbleiber", "Waage"}},
+      {"prognose", {6, "haeufigkeit", "Waage"}},
+      {"prognose", {6, "ausgleich", "Waage"}},
+      {"horoskop", {6, "ausbleiber", "Löwe"}},
+      {"horoskop", {6, "ausbleiber", "schuetze"}},
+  };
+  for (const Case& c : cases) {
+    std::string problem;
+    const BacktestMethod method =
+        MakeBacktestMethod(c.name, c.settings, problem);
+    ASSERT_TRUE(method) << c.name << ": " << problem;
+    BacktestOptions options;
+    options.first_draw = 2;
+    options.threads = 1;
+    const BacktestResult one = RunBacktest(state, method, options);
+    options.threads = 2;
+    const BacktestResult two = RunBacktest(state, method, options);
+    EXPECT_EQ(one.draws, 38) << c.name;
+    EXPECT_EQ(one.observed, two.observed) << c.name;
+    for (std::size_t k = 0; k < one.expected.size(); ++k)  // summed apart
+      EXPECT_NEAR(one.expected[k], two.expected[k], 1e-9) << c.name;
+  }
+  std::string problem;
+  EXPECT_FALSE(MakeBacktestMethod("prognose", {6, "raten", "Waage"}, problem));
+  EXPECT_EQ(problem,
+            "Unbekannte Prognoseart: raten (haeufigkeit, ausbleiber, "
+            "ausgleich)");
+  EXPECT_FALSE(MakeBacktestMethod("horoskop", {6, "", "Drache"}, problem));
+  EXPECT_EQ(problem, "Unbekanntes Sternzeichen: Drache");
+}
+
 TEST(BacktestTest, SimpleMethodsBreakTiesTowardsTheSmallerNumber) {
   AppState history;
   BuildLookupTables(history);

@@ -19,19 +19,6 @@ testing::AssertionResult IsRowOf(const Row& row, int n) {
   return testing::AssertionSuccess();
 }
 
-// Steps to the lexicographically next row; false after the last one.
-bool NextRow(Row& row, int n) {
-  for (int i = 5; i >= 0; --i) {
-    if (row[i] < n - (5 - i)) {
-      ++row[i];
-      for (int j = i + 1; j < 6; ++j)
-        row[j] = row[j - 1] + 1;
-      return true;
-    }
-  }
-  return false;
-}
-
 TEST(KombiNrTest, KnownRows) {
   struct Case {
     Row row;
@@ -70,7 +57,7 @@ TEST(KombiNrTest, CountsRowsInLexicographicOrder) {
     do {
       ASSERT_EQ(KombiNrOfRow(row, n), expected);
       ++expected;
-    } while (NextRow(row, n));
+    } while (NextRowInOrder(row, n));
     EXPECT_EQ(expected - 1, MaxKombiNr(n));
   }
 }
@@ -82,7 +69,7 @@ TEST(KombiNrTest, InverseForEveryKombiNrOfTwelve) {
     std::int32_t asked = k;
     ASSERT_EQ(RowOfKombiNr(asked, kN), expected) << "k = " << k;
     ASSERT_EQ(asked, k);
-    NextRow(expected, kN);
+    NextRowInOrder(expected, kN);
   }
 }
 

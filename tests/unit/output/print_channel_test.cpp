@@ -66,6 +66,28 @@ TEST(PrintChannelTest, TwoEvaluationJobsFollowEachOtherInTheFile) {
   EXPECT_EQ(lines.size(), 5u + 7u + 3u);
 }
 
+TEST(PrintChannelTest, SystemFileResultJob) {
+  test::TempDir dir;
+  AppState state;
+  state.FileName = "LOTTO.ZP6";
+  const HitTotals totals = {40, 30, 20, 5, 2, 1, 0, 1, 1};
+  {
+    PrintChannel channel(dir.path("DRUCK.PRN"));
+    PrintSystemFileResult(channel, state,
+                          "Auswerteergebnis der Datei SYSTEM.ASC", totals,
+                          "05.06.07");
+  }
+  std::vector<std::string> lines = ReportHeaderLines(
+      state, "Auswerteergebnis der Datei SYSTEM.ASC", "", 1, "05.06.07");
+  for (const auto& line : SystemFileResultBodyLines(totals))
+    lines.push_back(line);
+  for (const auto& line : ReportFooterLines())
+    lines.push_back(line);
+  EXPECT_EQ(ReadText(dir, "DRUCK.PRN"), Joined(lines) + "\f\f");
+  EXPECT_EQ(lines[3], "║   Auswerteergebnis der Datei SYSTEM.ASC" +
+                          std::string(21, ' ') + "   ║");
+}
+
 // The destination names a file relative to the current directory.
 class InDirectory {
  public:

@@ -140,6 +140,26 @@ TEST(PrintLayoutTest, EvaluationBodyBreaksNumbersAfterSeventeen) {
       }));
 }
 
+// The full system reaches eleven digits in a class: its cell widens the
+// line instead of losing digits.
+TEST(PrintLayoutTest, SystemFileResultBodyWidensForLargeTotals) {
+  const HitTotals totals = {22513204622LL, 21234567890LL, 7, 0, 1, 2, 3, 4, 5};
+  EXPECT_EQ(SystemFileResultBodyLines(totals),
+            (std::vector<std::string>{
+                "║" + Blanks(25) + "Anzahl Treffer" + Blanks(25) + "║",
+                CenteredFrameLine(" "),
+                "║" + Blanks(4) +
+                    "Null :22.513.204.622 ║ Drei :        0 ║ Fünf :        2" +
+                    Blanks(4) + "║",
+                "║" + Blanks(4) +
+                    "Ein  :21.234.567.890 ║ 3+ Zu:        5 ║ 5+ Zu:        4" +
+                    Blanks(4) + "║",
+                "║" + Blanks(6) +
+                    "Zwei :        7 ║ Vier :        1 ║ Sechs:        3" +
+                    Blanks(7) + "║",
+            }));
+}
+
 TEST(PrintLayoutTest, EvaluationBodyWithoutMarkedNumbersHasNoNumberLine) {
   AppState state;
   const auto lines = EvaluationBodyLines(state);

@@ -1,0 +1,142 @@
+#include "output/system_file_evaluation.h"
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "core/error_text.h"
+#include "core/lottery_file.h"
+#include "output/system_scoring.h"
+
+namespace zp {
+namespace {
+
+constexpr auto kRefreshInterval = std::chrono::milliseconds(250);
+// A block of rows should take about this long, so that an abort is seen
+// at once whatever the rows cost (rows of many numbers go row by row).
+constexpr auto kBlockTimeLow = std::chrono::milliseconds(10);
+constexpr auto kBlockTimeHigh = std::chrono::milliseconds(40);
+constexpr std::size_t kFewestBlockRows = 16;
+
+// The rows per block, halved after a slow block and doubled after a quick
+// one, within four times the scorer's own size.
+class BlockSize {
+ public:
+  explicit BlockSize(std::size_t rows) : rows_(rows), most_(4 * rows) {}
+  std::size_t rows() const { return rows_; }
+  void Took(std::chrono::steady_clock::duration time) {
+    if (time > kBlockTimeHigh)
+      rows_ = std::max(kFewestBlockRows, rows_ / 2);
+    else if (time < kBlockTimeLow)
+      rows_ = std::min(most_, rows_ * 2);
+  }
+
+ private:
+  std::size_t rows_;
+  std::size_t most_;
+};
+
+// Totals and progress on screen after a block, but not more often than
+// kRefreshInterval unless forced.
+class Display {
+ public:
+  Display(EngineHost& host, SystemFileView& view,
+          const SystemFileReader& reader)
+      : host_(host), view_(view), reader_(reader) {}
+
+  void Refresh(const HitTotals& totals, bool force) {
+    const auto now = std::chrono::steady_clock::now();
+    if (!force && now - last_ < kRefreshInterval)
+      return;
+    last_ = now;
+    view_.ShowTotals(totals);
+    reader_.ShowProgress(host_);
+  }
+
+ private:
+  EngineHost& host_;
+  SystemFileView& view_;
+  const SystemFileReader& reader_;
+  std::chrono::steady_clock::time_point last_{};
+};
+
+SystemFileResult ScoreAllRows(AppState& state, SystemFileReader& reader,
+                              EngineHost& host, SystemFileView& view) {
+  SystemFileResult result;
+  SystemScorer scorer(state, reader.MaxRows());
+  Display display(host, view, reader);
+  BlockSize block(scorer.BlockRows());
+  std::vector<PackedMask> rows;
+  for (;;) {
+    const auto started = std::chrono::steady_clock::now();
+    rows.clear();
+    if (!reader.ReadRows(rows, block.rows()))
+      break;
+    scorer.Score(rows);
+    block.Took(std::chrono::steady_clock::now() - started);
+    result.rows += static_cast<std::int64_t>(rows.size());
+    display.Refresh(scorer.Totals(), false);
+    host.DoEvents();
+    if (state.EvaluationActive == kEvaluationIdle) {
+      result.outcome = SystemFileOutcome::kAborted;
+      return result;
+    }
+  }
+  result.totals = scorer.Totals();
+  display.Refresh(result.totals, true);
+  result.outcome = SystemFileOutcome::kFinished;
+  return result;
+}
+
+SystemFileResult Failed(EngineHost& host, const FileError& error) {
+  host.Message(error.what(), kErrorMessageTitle);
+  return SystemFileResult{SystemFileOutcome::kFailed, {}, 0};
+}
+
+}  // namespace
+
+std::string ReadingCaption(std::string_view name) {
+  return "Dateiauswertung " + std::string(name);
+}
+
+std::string ResultCaption(std::string_view name) {
+  return "Auswerteergebnis der Datei " + std::string(name);
+}
+
+std::unique_ptr<SystemFileReader> OpenSystemFileByName(
+    const std::string& directory, const std::string& name) {
+  const SystemFileKind kind = SystemFileKindOf(name);
+  if (kind == SystemFileKind::kNone)
+    return nullptr;
+  return OpenSystemFile(kind, FullFileName(directory, name), name);
+}
+
+SystemFileResult ReadSystemFile(AppState& state, SystemFileReader& reader,
+                                EngineHost& host, SystemFileView& view) {
+  SystemFileResult result;
+  try {
+    view.ShowTotals(HitTotals{});
+    result = ScoreAllRows(state, reader, host, view);
+  } catch (const FileError& error) {
+    result = Failed(host, error);
+  }
+  host.SetProgressText("");
+  return result;
+}
+
+SystemFileResult EvaluateSystemFile(AppState& state,
+                                    const std::string& directory,
+                                    const std::string& name, EngineHost& host,
+                                    SystemFileView& view) {
+  SystemFileResult result;
+  try {
+    if (const auto reader = OpenSystemFileByName(directory, name))
+      result = ReadSystemFile(state, *reader, host, view);
+  } catch (const FileError& error) {
+    result = Failed(host, error);
+  }
+  state.EvaluationActive = kEvaluationIdle;
+  return result;
+}
+
+}  // namespace zp

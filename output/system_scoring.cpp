@@ -1,0 +1,104 @@
+#include "output/system_scoring.h"
+
+#include <algorithm>
+#include <bit>
+#include <system_error>
+#include <thread>
+
+namespace zp {
+namespace {
+
+constexpr int kMaxThreads = 4;
+// Below this many draws the pass per row is as quick as the subsets.
+constexpr int kSubsetMinDraws = 64;
+// Row-draw pairs from which building the subset tables (a few
+// milliseconds) pays.
+constexpr std::int64_t kSubsetMinPairs = std::int64_t{1} << 23;
+constexpr std::size_t kSubsetBlockRows = std::size_t{1} << 18;
+// Row-draw pairs of one block scored row by row.
+constexpr std::int64_t kPerRowBlockPairs = std::int64_t{1} << 24;
+// A thread gets at least this many rows of a block.
+constexpr std::size_t kMinRowsPerThread = 256;
+
+int ThreadCount() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return std::clamp(static_cast<int>(cores), 1, kMaxThreads);
+}
+
+bool ChooseSubsets(const RangeDraws& draws, std::int64_t expected_rows) {
+  return draws.size() >= kSubsetMinDraws &&
+         expected_rows * draws.size() >= kSubsetMinPairs;
+}
+
+}  // namespace
+
+SystemScorer::SystemScorer(const AppState& state, std::int64_t expected_rows,
+                           SystemScoring scoring)
+    : draws_(state), threads_(ThreadCount()) {
+  const bool subsets = scoring == SystemScoring::kSubsets ||
+                       (scoring == SystemScoring::kChoose &&
+                        ChooseSubsets(draws_, expected_rows));
+  if (subsets && DrawSubsetCounts::Suits(draws_.words()))
+    subsets_ = std::make_unique<DrawSubsetCounts>(draws_.words());
+}
+
+void SystemScorer::ScorePart(const PackedMask* begin, const PackedMask* end,
+                             Partial& partial) const {
+  for (const PackedMask* row = begin; row != end; ++row) {
+    if (subsets_ && std::popcount(*row) <= 6)
+      subsets_->AddRow(*row, partial.sums);
+    else
+      draws_.Score(*row, partial.counts);
+  }
+}
+
+void SystemScorer::Score(const std::vector<PackedMask>& rows) {
+  const std::size_t parts = std::clamp<std::size_t>(
+      rows.size() / kMinRowsPerThread, 1, static_cast<std::size_t>(threads_));
+  std::vector<Partial> partials(parts);
+  std::vector<std::thread> workers;
+  const std::size_t per_part = (rows.size() + parts - 1) / parts;
+  for (std::size_t p = 0; p < parts; ++p) {
+    const PackedMask* begin = rows.data() + std::min(rows.size(), p * per_part);
+    const PackedMask* end =
+        rows.data() + std::min(rows.size(), (p + 1) * per_part);
+    Partial& partial = partials[p];
+    auto work = [this, begin, end, &partial] {
+      ScorePart(begin, end, partial);
+    };
+    if (p + 1 == parts) {
+      work();
+      continue;
+    }
+    try {
+      workers.emplace_back(work);
+    } catch (const std::system_error&) {
+      work();  // no thread to be had: this one does the part
+    }
+  }
+  for (std::thread& worker : workers)
+    worker.join();
+  for (const Partial& partial : partials) {
+    total_.sums.Add(partial.sums);
+    for (int score = 0; score < kScoreIndexCount; ++score)
+      total_.counts[score] += partial.counts[score];
+  }
+}
+
+HitTotals SystemScorer::Totals() const {
+  HitTotals totals{};
+  if (subsets_)
+    totals = subsets_->Totals(total_.sums);
+  AddScoreCounts(total_.counts, totals);
+  return totals;
+}
+
+std::size_t SystemScorer::BlockRows() const {
+  if (subsets_)
+    return kSubsetBlockRows;
+  const std::int64_t rows =
+      kPerRowBlockPairs / std::max(1, draws_.size()) * threads_;
+  return static_cast<std::size_t>(std::max<std::int64_t>(rows, 64));
+}
+
+}  // namespace zp

@@ -1,0 +1,168 @@
+#include "output/system_scoring.h"
+
+#include <random>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/app_state.h"
+#include "core/draw_store.h"
+#include "tests/unit/support/draw_notation.h"
+#include "tests/unit/support/reference_score.h"
+
+namespace zp {
+namespace {
+
+using test::FillRandomStore;
+using test::MaskOfNumbers;
+using test::RandomNumbers;
+using test::ReferenceScore;
+
+HitTotals ReferenceTotals(const AppState& state,
+                          const std::vector<PackedMask>& rows) {
+  HitTotals totals{};
+  for (PackedMask row : rows) {
+    const HitCounts counts = ReferenceScore(state, UnpackMask(row));
+    for (int c = 0; c < kHitClassCount; ++c)
+      totals[c] += counts[c];
+  }
+  return totals;
+}
+
+// Rows of 0..6 numbers, now and then one of more (scored row by row even
+// with the subsets) and repeated rows.
+std::vector<PackedMask> RandomRows(std::mt19937& random, int count) {
+  std::vector<PackedMask> rows;
+  for (int r = 0; r < count; ++r) {
+    const int pick = std::uniform_int_distribution<int>(0, 19)(random);
+    int size = 6;
+    if (pick == 0)
+      size = std::uniform_int_distribution<int>(0, 5)(random);
+    else if (pick == 1)
+      size = std::uniform_int_distribution<int>(7, 49)(random);
+    if (pick == 2 && !rows.empty()) {
+      rows.push_back(rows.back());
+      continue;
+    }
+    rows.push_back(PackMask(MaskOfNumbers(RandomNumbers(random, size))));
+  }
+  return rows;
+}
+
+void SetRandomRange(AppState& state, std::mt19937& random, int draws) {
+  const int last = kFirstRangePosition + draws + 3;
+  int start =
+      std::uniform_int_distribution<int>(kFirstRangePosition, last)(random);
+  int end =
+      std::uniform_int_distribution<int>(kFirstRangePosition, last)(random);
+  if (start > end)
+    std::swap(start, end);
+  SetEvaluationRange(state, start, end);
+}
+
+HitTotals ScoreIn(const AppState& state, const std::vector<PackedMask>& rows,
+                  SystemScoring scoring, bool* used_subsets = nullptr) {
+  SystemScorer scorer(state, static_cast<std::int64_t>(rows.size()), scoring);
+  // In two blocks, as the evaluation feeds them.
+  const auto middle = rows.begin() + static_cast<long>(rows.size() / 3);
+  scorer.Score({rows.begin(), middle});
+  scorer.Score({middle, rows.end()});
+  if (used_subsets)
+    *used_subsets = scorer.UsesSubsets();
+  return scorer.Totals();
+}
+
+// Random stores with and without Zusatzzahlen, random ranges and rows: both
+// methods give exactly the sums of the reference pass.
+TEST(SystemScorerTest, BothMethodsMatchTheReferencePass) {
+  std::mt19937 random(314159);
+  for (int trial = 0; trial < 25; ++trial) {
+    AppState state;
+    const int draws = std::uniform_int_distribution<int>(0, 400)(random);
+    FillRandomStore(state, random, draws);
+    SetRandomRange(state, random, draws);
+    const std::vector<PackedMask> rows = RandomRows(random, 1200);
+    const HitTotals expected = ReferenceTotals(state, rows);
+    bool used_subsets = false;
+    EXPECT_EQ(ScoreIn(state, rows, SystemScoring::kSubsets, &used_subsets),
+              expected)
+        << "trial " << trial;
+    EXPECT_TRUE(used_subsets);
+    EXPECT_EQ(ScoreIn(state, rows, SystemScoring::kPerRow), expected)
+        << "trial " << trial;
+  }
+}
+
+// Rows made to hit hard: five of a draw plus its Zusatzzahl, the draw
+// itself, three of it plus the Zusatzzahl.
+TEST(SystemScorerTest, ZusatzzahlClassesOfRowsBuiltFromTheDraws) {
+  AppState state;
+  test::AddDraws(state,
+                 {"01/2000  1 2 3 4 5 6 +7", "02/2000  1 2 3 4 5 6 +8",
+                  "03/2000  10 20 30 40 41 42 +1", "04/2000  1 2 3 4 5 6"});
+  SetEvaluationRange(state, MakeRangePosition(1, 100),
+                     MakeRangePosition(4, 100));
+  const std::vector<PackedMask> rows = {
+      PackMask(MaskOf({1, 2, 3, 4, 5, 7})),
+      PackMask(MaskOf({1, 2, 3, 4, 5, 6})),
+      PackMask(MaskOf({1, 2, 3, 7, 8, 9})),
+      PackMask(MaskOf({1, 10, 20, 30, 41, 42})),
+      PackMask(MaskOf({1, 10, 20, 30, 44, 45})),
+      PackMask(MaskOf({2, 3, 4, 5, 6, 8})),
+  };
+  const HitTotals expected = ReferenceTotals(state, rows);
+  EXPECT_GT(expected[kClassFivePlusZusatz], 0);
+  EXPECT_GT(expected[kClassThreePlusZusatz], 0);
+  EXPECT_EQ(ScoreIn(state, rows, SystemScoring::kSubsets), expected);
+}
+
+// A record whose Zusatzzahl is one of its own six numbers: the subsets are
+// not used and the totals still match.
+TEST(SystemScorerTest, DrawHoldingItsZusatzzahlIsScoredRowByRow) {
+  AppState state;
+  std::mt19937 random(99);
+  FillRandomStore(state, random, 200);
+  test::AddDraws(state, {"10/1954  3 9 17 22 30 41 +17"});
+  SetEvaluationRange(state, kFirstRangePosition, MakeRangePosition(53, 60));
+  const std::vector<PackedMask> rows = RandomRows(random, 300);
+  bool used_subsets = true;
+  EXPECT_EQ(ScoreIn(state, rows, SystemScoring::kSubsets, &used_subsets),
+            ReferenceTotals(state, rows));
+  EXPECT_FALSE(used_subsets);
+}
+
+// All rows of "6 aus 14": every draw's classes follow from counting, and
+// the nine totals add up to rows x draws.
+TEST(SystemScorerTest, FullSystemOfFourteenNumbers) {
+  AppState state;
+  test::AddDraws(state,
+                 {"01/2000  1 2 3 4 5 6 +7", "02/2000  9 10 11 12 13 14 +20",
+                  "03/2000  1 3 5 20 30 40 +2"});
+  SetEvaluationRange(state, MakeRangePosition(1, 100),
+                     MakeRangePosition(3, 100));
+  std::vector<PackedMask> rows;
+  for (int bits = 0; bits < 1 << 14; ++bits) {
+    if (std::popcount(static_cast<unsigned>(bits)) != 6)
+      continue;
+    NumberMask mask{};
+    for (int n = 1; n <= 14; ++n) {
+      if (bits >> (n - 1) & 1)
+        AddToMask(mask, n);
+    }
+    rows.push_back(PackMask(mask));
+  }
+  ASSERT_EQ(rows.size(), 3003u);
+  const HitTotals totals = ScoreIn(state, rows, SystemScoring::kSubsets);
+  EXPECT_EQ(totals, ReferenceTotals(state, rows));
+  // Draw 1 against C(14,6): C(6,k) C(8,6-k) rows with k hits, those with
+  // the 7 among the misses; e.g. six hits once, 5 + Zusatzzahl C(6,5) = 6.
+  EXPECT_EQ(totals[6], 2);  // draws 1 and 2 are rows of the system
+  EXPECT_EQ(totals[kClassFivePlusZusatz], 6);
+  std::int64_t sum = 0;
+  for (std::int64_t t : totals)
+    sum += t;
+  EXPECT_EQ(sum, 3003 * 3);
+}
+
+}  // namespace
+}  // namespace zp
