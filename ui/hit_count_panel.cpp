@@ -8,17 +8,11 @@
 #include "ui/wide_text.h"
 
 namespace zp {
-namespace {
+namespace {}  // namespace
 
-constexpr int kCaptionWidth = 8;
-constexpr int kValueWidth = 5;
-constexpr int kColumnStep = 14;
-constexpr const char* kDots = "....";
-
-}  // namespace
-
-HitCountPanel::HitCountPanel(finalcut::FWidget* parent)
-    : FrameBox{"Anzahl Treffer", parent} {
+HitCountPanel::HitCountPanel(finalcut::FWidget* parent,
+                             const HitCountLayout& layout)
+    : FrameBox{"Anzahl Treffer", parent}, layout_(layout) {
   for (std::size_t i = 0; i < kPresentationOrder.size(); ++i) {
     const int slot = static_cast<int>(i);
     PlaceLabels(kPresentationOrder[i], slot / 3, slot % 3);
@@ -31,11 +25,13 @@ void HitCountPanel::PlaceLabels(int code, int column, int row) {
   auto* value = new ClickLabel{this};
   bzErgebnis[index] = caption;
   Ergebnis[index] = value;
-  const int x = 1 + kColumnStep * column;
-  caption->setText(Wide(" " + std::string{HitClassLabel(code)}));
-  caption->setGeometry({x, 1 + row}, {kCaptionWidth, 1}, false);
-  value->setText(kDots);
-  value->setGeometry({x + kCaptionWidth, 1 + row}, {kValueWidth, 1}, false);
+  const int x = 1 + layout_.column_step * column;
+  caption->setText(
+      Wide(layout_.caption_lead + std::string{HitClassLabel(code)}));
+  caption->setGeometry({x, 1 + row}, {layout_.caption_width, 1}, false);
+  value->setText(layout_.dots);
+  value->setGeometry({x + static_cast<int>(layout_.caption_width), 1 + row},
+                     {layout_.value_width, 1}, false);
   for (ClickLabel* label : {caption, value}) {
     label->SetClickHandler([this, code] {
       if (on_click_)
@@ -54,7 +50,7 @@ void HitCountPanel::ShowDots(const ColourSettings& colours) {
   for (std::size_t code = 0; code < Ergebnis.size(); ++code) {
     bzErgebnis[code]->SetColours(fore, back);
     Ergebnis[code]->SetColours(fore, back);
-    Ergebnis[code]->setText(kDots);
+    Ergebnis[code]->setText(layout_.dots);
   }
   if (isShown())
     redraw();

@@ -2,6 +2,7 @@
 #define ZP_UI_HIT_COUNT_PANEL_H_
 
 #include <array>
+#include <cstddef>
 #include <functional>
 
 #include <final/final.h>
@@ -12,15 +13,32 @@
 
 namespace zp {
 
-// The frame "Anzahl Treffer" of the number-field window: the captions
-// bzErgebnis(code) and values Ergebnis(code) of the nine hit classes in
-// three columns of three, in presentation order.
+// Where the labels of a count panel stand and what a value shows before
+// there is a count.
+struct HitCountLayout {
+  const char* caption_lead;  // in front of each caption
+  std::size_t caption_width;
+  std::size_t value_width;
+  int column_step;
+  const char* dots;
+};
+// The number-field window: " Null :" and "....".
+inline constexpr HitCountLayout kNumberFieldCounts{" ", 8, 5, 14, "...."};
+// The result windows: "Null :" and "......".
+inline constexpr HitCountLayout kResultWindowCounts{"", 7, 5, 13, "......"};
+
+// A frame "Anzahl Treffer": the captions bzErgebnis(code) and values
+// Ergebnis(code) of the nine hit classes in three columns of three, in
+// presentation order.
 class HitCountPanel : public FrameBox {
  public:
   static constexpr int kWidth = 44;
   static constexpr int kHeight = 5;
+  // The panel of the result windows.
+  static constexpr int kResultWidth = 40;
 
-  explicit HitCountPanel(finalcut::FWidget* parent = nullptr);
+  explicit HitCountPanel(finalcut::FWidget* parent = nullptr,
+                         const HitCountLayout& layout = kNumberFieldCounts);
 
   // Runs with the class code of a clicked caption or value.
   void SetClickHandler(std::function<void(int)> handler);
@@ -35,6 +53,7 @@ class HitCountPanel : public FrameBox {
   std::array<ClickLabel*, kHitClassCount> bzErgebnis{};
   std::array<ClickLabel*, kHitClassCount> Ergebnis{};
   std::function<void(int)> on_click_;
+  const HitCountLayout& layout_;
 };
 
 }  // namespace zp

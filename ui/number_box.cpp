@@ -34,7 +34,8 @@ void NumberBox::onKeyPress(finalcut::FKeyEvent* ev) {
     ev->accept();
     return;
   }
-  const bool digit = IsDigitKey(key);
+  const bool digit =
+      IsDigitKey(key) || key == static_cast<FKey>(also_accepted_);
   if (IsCharacterKey(key) && !digit) {
     Beep();
     ev->accept();

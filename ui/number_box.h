@@ -21,6 +21,8 @@ class NumberBox : public SelectingLineEdit {
   void SetChangeHandler(std::function<void()> handler);
   // The text as a number; fallback when it is empty.
   int Value(int fallback = 0) const;
+  // Lets one character other than the digits pass, as a pattern needs.
+  void AcceptAlso(char c) { also_accepted_ = c; }
 
   void onKeyPress(finalcut::FKeyEvent* ev) override;
 
@@ -28,6 +30,7 @@ class NumberBox : public SelectingLineEdit {
   void NotifyChange();
 
   std::function<void()> on_change_;
+  char also_accepted_ = '0';
 };
 
 }  // namespace zp

@@ -49,7 +49,11 @@ void ZpApp::DoEvents() {
     return;
   last_pump_ = std::chrono::steady_clock::now();
   pumping_ = true;
+  // The idle loop waits up to 10 ms for a key; a pump only looks.
+  const auto blocking = finalcut::FKeyboard::getReadBlockingTime();
+  finalcut::FKeyboard::setReadBlockingTime(0);
   enterLoop();
+  finalcut::FKeyboard::setReadBlockingTime(blocking);
 }
 
 // Every pass of every loop ends at once after a termination signal, so

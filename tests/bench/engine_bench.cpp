@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <random>
 #include <string>
 #include <vector>
@@ -9,12 +10,14 @@
 #include "core/draw_store.h"
 #include "core/lottery_file.h"
 #include "core/score_kernel.h"
+#include "determinations/combination_search.h"
 #include "determinations/kombi_nr.h"
 #include "maintenance/draw_entry.h"
 #include "maintenance/draw_list.h"
 #include "output/km3_writer.h"
 #include "output/system_file_evaluation.h"
 #include "output/system_scoring.h"
+#include "statistics/repetitions.h"
 #include "statistics/statistic_table.h"
 #include "tests/unit/support/temp_dir.h"
 
@@ -238,6 +241,70 @@ void BM_DrawPageLines(benchmark::State& bench) {
     benchmark::DoNotOptimize(DrawPageLines(state, kMaxDraws - 11, mode));
 }
 BENCHMARK(BM_DrawPageLines)->Arg(1)->Arg(2);
+
+// Does per call what a window's host does: DoEvents looks at the clock to
+// pump at most every 20 ms, the other calls only record.
+class WindowLikeHost : public EngineHost {
+ public:
+  void DoEvents() override {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - last_pump_ >= std::chrono::milliseconds(20)) {
+      last_pump_ = now;
+      ++pumps_;
+    }
+  }
+  void SetProgressText(std::string_view text) override { text_ = text; }
+  void SetProgress(long long done, long long total) override {
+    done_ = done;
+    total_ = total;
+  }
+  void ShowCounts(const HitCounts& counts) override { counts_ = counts; }
+  void NumberFieldChanged() override { field_dirty_ = true; }
+
+ private:
+  std::chrono::steady_clock::time_point last_pump_{};
+  int pumps_ = 0;
+  std::string text_;
+  long long done_ = 0, total_ = 0;
+  HitCounts counts_{};
+  bool field_dirty_ = false;
+};
+
+template <typename Search>
+void RunSearch(benchmark::State& bench, Search search) {
+  AppState& state = ShippedHistory();
+  WindowLikeHost host;
+  std::vector<std::string> lines;
+  for (auto _ : bench) {
+    state.EvaluationActive = kEvaluationRunning;
+    search(state, host, lines);
+  }
+  state.EvaluationActive = kEvaluationIdle;
+  bench.counters["lines"] = static_cast<double>(lines.size());
+  bench.counters["draws"] = DrawCount(state);
+}
+
+// "3 x" from 55.
+void BM_SearchRepeatedFours(benchmark::State& bench) {
+  RunSearch(bench, [](AppState& s, EngineHost& h, auto& lines) {
+    SearchRepeatedFours(s, h, 3, 55, lines);
+  });
+}
+BENCHMARK(BM_SearchRepeatedFours)->Unit(benchmark::kMillisecond);
+
+void BM_SearchRepeatedFives(benchmark::State& bench) {
+  RunSearch(bench, [](AppState& s, EngineHost& h, auto& lines) {
+    SearchRepeatedFives(s, h, 55, lines);
+  });
+}
+BENCHMARK(BM_SearchRepeatedFives)->Unit(benchmark::kMillisecond);
+
+void BM_SearchByKombiNr(benchmark::State& bench) {
+  RunSearch(bench, [](AppState& s, EngineHost& h, auto& lines) {
+    SearchByKombiNr(s, h, {1, 100000, "?"}, lines);
+  });
+}
+BENCHMARK(BM_SearchByKombiNr)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zp

@@ -13,7 +13,8 @@ import os
 from driver import args, expect_equal, run_cases
 from file_steps import (exit_status, read, start, status_wrapper, stub_program,
                         weekly_draws)
-from steps import lottery_file, mark, with_empty_store, with_file
+from steps import (lottery_file, mark, marked_numbers, with_empty_store,
+                   with_file)
 
 BINARY, ROOT = args()
 PROGRAM = status_wrapper(BINARY)
@@ -55,6 +56,20 @@ def six_marked_then(*names):
     return run
 
 
+def with_six_marked(open_it):
+    """Makes 3 9 17 22 38 41 the marked row unless six numbers are marked,
+    then opens the window."""
+    def run(z):
+        shown = marked_numbers(z.screen())
+        if len(shown) != 6:
+            for n in shown:
+                mark(z, n)
+            for n in (3, 9, 17, 22, 38, 41):
+                mark(z, n)
+        open_it(z)
+    return run
+
+
 DATEI = ("M-d", "Datei ö")
 STATISTIKEN = ("M-s", "Wie oft gezogen...")
 SONSTIGES = ("M-o", "Farben...")
@@ -88,6 +103,15 @@ WINDOWS = [
     ("fStBereich", keys("C-b"), "Auswertebereich festlegen", ("M-a",)),
     ("fHilfe", keys("F1"), "Hilfe: Inhalt", ("Escape",)),
     ("fHilfeListe", menu(*HILFE, "x"), "Themen", ("Escape",)),
+    ("fStVierer", menu(*ERMITTLUNGEN, "v"), "(•) 3 x", ("M-a",)),
+    ("fStFuenfer", menu(*ERMITTLUNGEN, "f"), "Startjahr", ("M-a",)),
+    ("fErKombiNr", menu(*ERMITTLUNGEN, "k"), "KombiNr (von-bis)", ("M-a",)),
+    ("fErKombiNr as Summenzahlen", menu(*ERMITTLUNGEN, "u"),
+     "Summe   (von-bis)", ("M-a",)),
+    ("fErAbstand", with_six_marked(menu(*ERMITTLUNGEN, "a")),
+     "Abstandsübereinstimmungen", ("M-a",)),
+    ("fErZerleg", with_six_marked(menu(*ERMITTLUNGEN, "e")), "Zerlegung in",
+     ("M-a",)),
 ]
 
 

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "output/clipboard.h"
-#include "tests/unit/determinations/recording_host.h"
 #include "tests/unit/support/draw_notation.h"
+#include "tests/unit/support/recording_host.h"
 
 namespace zp {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "core/draw_store.h"
 #include "tests/unit/determinations/determination_fixtures.h"
-#include "tests/unit/determinations/recording_host.h"
 #include "tests/unit/support/draw_notation.h"
+#include "tests/unit/support/recording_host.h"
 
 namespace zp {
 namespace {

@@ -1,5 +1,5 @@
-#ifndef ZP_TESTS_UNIT_DETERMINATIONS_RECORDING_HOST_H_
-#define ZP_TESTS_UNIT_DETERMINATIONS_RECORDING_HOST_H_
+#ifndef ZP_TESTS_UNIT_SUPPORT_RECORDING_HOST_H_
+#define ZP_TESTS_UNIT_SUPPORT_RECORDING_HOST_H_
 
 #include <functional>
 #include <string>
@@ -65,6 +65,15 @@ class RecordingHost final : public EngineHost {
   const AppState& state_;
 };
 
+// Makes the pump with this number (counting from 1) clear EvaluationActive,
+// as the window's abort button does.
+inline void AbortAtPump(RecordingHost& host, AppState& state, int pump) {
+  host.on_pump = [&host, &state, pump] {
+    if (host.pumps == pump)
+      state.EvaluationActive = kEvaluationIdle;
+  };
+}
+
 }  // namespace zp::test
 
-#endif  // ZP_TESTS_UNIT_DETERMINATIONS_RECORDING_HOST_H_
+#endif  // ZP_TESTS_UNIT_SUPPORT_RECORDING_HOST_H_

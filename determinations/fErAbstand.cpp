@@ -1,0 +1,75 @@
+#include "determinations/fErAbstand.h"
+
+#include "ui/run_modal.h"
+
+namespace zp {
+namespace {
+
+constexpr int kWidth = 46;
+constexpr int kHeight = 20;
+constexpr int kBarWidth = 40;
+constexpr int kFirstValue = 2;
+
+void ZiehungsabstandCommand() {
+  const RowCheckFrame frame{
+      CommandId::kZiehungsabstand, "Zerlegt in den Ziehungsabstand und prüft",
+      "Ziehungsabstandsprüfung ist nur mit 6 markierten Zahlen möglich!"};
+  if (!frame.Allowed())
+    return;
+  RunPerUseDialog<fErAbstand>(
+      [](fErAbstand& window) { RunModal(window, &window.FirstFocus()); });
+}
+
+const CommandRegistration kZiehungsabstand{CommandId::kZiehungsabstand,
+                                           ZiehungsabstandCommand};
+
+}  // namespace
+
+fErAbstand::fErAbstand(finalcut::FWidget* parent) : RowCheckWindow{parent} {
+  InitLayout();
+  SetControls(oPosition, kFirstValue, bOK, bDrucken, bAbbrechen);
+  SelectValue(kFirstValue);
+}
+
+void fErAbstand::InitLayout() {
+  setText("Ziehungsabstand");
+  setGeometry(CentredPosition(kWidth, kHeight), {kWidth, kHeight}, false);
+  Rahmen1.setGeometry({2, 1}, {42, 3}, false);
+  for (std::size_t i = 0; i < oPosition.size(); ++i) {
+    oPosition[i].setGeometry({2 + 10 * static_cast<int>(i), 1}, {7, 1}, false);
+  }
+  bzZiehungsabstand.setGeometry({2, 4}, {40, 1}, false);
+  lListe.setGeometry({2, 5}, {42, 9}, false);
+  bzAnzahl.setGeometry({2, 14}, {20, 1}, false);
+  bzFortschritt.setGeometry({2, 15}, {kBarWidth, 1}, false);
+  SetProgressLabel(bzFortschritt);
+  bOK.setGeometry({2, 17}, {12, 1}, false);
+  bAbbrechen.setGeometry({16, 17}, {13, 1}, false);
+  bDrucken.setGeometry({31, 17}, {12, 1}, false);
+  for (finalcut::FButton* button : {&bOK, &bAbbrechen, &bDrucken})
+    button->unsetShadow();
+}
+
+void fErAbstand::RunCheck(EngineHost& host, int equal_gaps) {
+  CheckDrawGaps(State(), host, equal_gaps, result_);
+}
+
+void fErAbstand::ClearResult() {
+  result_ = {};
+  lListe.Empty();
+  ShowResult();
+}
+
+void fErAbstand::ShowResult() {
+  lListe.Mirror(result_.lines, LineGrowth::kAnywhere);
+  ShowLabelText(bzAnzahl, GapCountText(static_cast<int>(result_.lines.size())));
+  // The gaps belong to the marked row: they stay when the list is emptied.
+  if (!result_.gaps_text.empty())
+    ShowLabelText(bzZiehungsabstand, result_.gaps_text);
+}
+
+ListReport fErAbstand::Report(int equal_gaps) const {
+  return DrawGapReport(getText().toString(), equal_gaps, result_.lines);
+}
+
+}  // namespace zp

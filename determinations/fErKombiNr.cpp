@@ -1,0 +1,160 @@
+#include "determinations/fErKombiNr.h"
+
+#include "determinations/combination_search.h"
+#include "output/fDrucken.h"
+#include "output/print_layout.h"
+#include "output/search_reports.h"
+#include "ui/command_frame.h"
+#include "ui/run_modal.h"
+#include "ui/wide_text.h"
+#include "ui/zp_app.h"
+
+namespace zp {
+namespace {
+
+using finalcut::FKey;
+
+constexpr int kWidth = 62;
+constexpr int kHeight = 20;
+constexpr int kBarWidth = 58;
+constexpr int kInputLength = 8;
+
+void CombinationCommand(CombinationMode mode) {
+  const bool by_kombi_nr = mode == CombinationMode::kKombiNr;
+  const CommandFrame frame{
+      by_kombi_nr ? CommandId::kKombinationszahlen : CommandId::kSummenzahlen,
+      by_kombi_nr ? "Ermittelt Ziehungen in einem Kombinationsbereich"
+                  : "Ermittelt Ziehungen in einem Summenbereich"};
+  if (frame.Refused())
+    return;
+  RunPerUseDialog<fErKombiNr>(
+      [](fErKombiNr& window) { RunModal(window, &window.FirstFocus()); }, mode);
+}
+
+const CommandRegistration kKombinationszahlen{
+    CommandId::kKombinationszahlen,
+    [] { CombinationCommand(CombinationMode::kKombiNr); }};
+const CommandRegistration kSummenzahlen{
+    CommandId::kSummenzahlen,
+    [] { CombinationCommand(CombinationMode::kSum); }};
+
+}  // namespace
+
+fErKombiNr::fErKombiNr(CombinationMode mode, finalcut::FWidget* parent)
+    : EngineWindow{parent}, mode_(mode) {
+  InitLayout();
+  InitCallbacks();
+}
+
+void fErKombiNr::InitLayout() {
+  const bool by_kombi_nr = mode_ == CombinationMode::kKombiNr;
+  setText(by_kombi_nr ? "Kombinationszahlen" : "Summenzahlen");
+  setGeometry(CentredPosition(kWidth, kHeight), {kWidth, kHeight}, false);
+  bzEingabe[0].setText(by_kombi_nr ? "&KombiNr (von-bis) :"
+                                   : "&Summe   (von-bis):");
+  bzEingabe[0].setGeometry({2, 2}, {20, 1}, false);
+  bzEingabe[0].setAccelWidget(&tVon);
+  tVon.setGeometry({23, 2}, {10, 1}, false);
+  bzStrich.setGeometry({34, 2}, {1, 1}, false);
+  tBis.setGeometry({36, 2}, {10, 1}, false);
+  bzEingabe[1].setText("&Endziffer (?=0-9) :");
+  bzEingabe[1].setGeometry({2, 4}, {20, 1}, false);
+  bzEingabe[1].setAccelWidget(&tEndziffer);
+  tEndziffer.setGeometry({23, 4}, {10, 1}, false);
+  tEndziffer.AcceptAlso('?');
+  tVon.setText("1");
+  tBis.setText(by_kombi_nr ? "100000" : "300");
+  tEndziffer.setText("?");
+  tVon.SetFocusTargets(nullptr, &tBis);
+  tBis.SetFocusTargets(&tVon, &tEndziffer);
+  tEndziffer.SetFocusTargets(&tVon, nullptr);
+  lListe.setGeometry({2, 6}, {58, 9}, false);
+  bzAnzahl.setGeometry({2, 15}, {20, 1}, false);
+  bzFortschritt.setGeometry({2, 16}, {kBarWidth, 1}, false);
+  SetProgressLabel(bzFortschritt);
+  bOK.setGeometry({2, 17}, {12, 1}, false);
+  bDrucken.setGeometry({24, 17}, {12, 1}, false);
+  bAbbrechen.setGeometry({46, 17}, {14, 1}, false);
+  for (finalcut::FButton* button : {&bOK, &bDrucken, &bAbbrechen})
+    button->unsetShadow();
+}
+
+void fErKombiNr::InitCallbacks() {
+  bOK.addCallback("clicked", [this] { cb_bOKClicked(); });
+  bDrucken.addCallback("clicked", [this] { cb_bDruckenClicked(); });
+  SetAbortButton(bAbbrechen);
+  for (NumberBox* box : {&tVon, &tBis, &tEndziffer})
+    KeepFirstCharacters(*box, kInputLength, [this] { cb_InputChanged(); });
+}
+
+void fErKombiNr::ShowFound() {
+  lListe.Mirror(lines_, LineGrowth::kAnywhere);
+  ShowLabelText(bzAnzahl,
+                CombinationCountText(static_cast<int>(lines_.size())));
+}
+
+void fErKombiNr::cb_bOKClicked() {
+  if (IsRunning() || State().EvaluationActive != kEvaluationIdle)
+    return;
+  bDrucken.setDisable();
+  bDrucken.redraw();
+  lines_.clear();
+  ShowFound();
+  searched_end_digits_ = tEndziffer.getText().toString();
+  const CombinationSearchRequest request{tVon.Value(0), tBis.Value(0),
+                                         searched_end_digits_};
+  RunEngine([this, &request](EngineHost& host) {
+    if (mode_ == CombinationMode::kKombiNr)
+      SearchByKombiNr(State(), host, request, lines_);
+    else
+      SearchBySum(State(), host, request, lines_);
+  });
+  ShowFound();
+  bDrucken.setEnable();
+  bDrucken.redraw();
+}
+
+void fErKombiNr::cb_bDruckenClicked() {
+  const ListReport report = CombinationSearchReport(
+      getText().toString(), searched_end_digits_, lines_);
+  PrintToChosenDestination([&report](PrintChannel& channel) {
+    PrintListReport(channel, State(), report, TodayDdMmYy());
+  });
+}
+
+void fErKombiNr::cb_InputChanged() {
+  bDrucken.setDisable();
+  bDrucken.redraw();
+}
+
+void fErKombiNr::DoEvents() {
+  if (App().PumpDue())
+    ShowFound();
+  EngineWindow::DoEvents();
+}
+
+void fErKombiNr::Message(std::string_view text, std::string_view title) {
+  ShowFound();
+  EngineWindow::Message(text, title);
+}
+
+// Enter starts the search unless a button has the focus.
+void fErKombiNr::onKeyPress(finalcut::FKeyEvent* ev) {
+  const FKey key = ev->key();
+  if ((key == FKey::Enter || key == FKey::Return) && !bDrucken.hasFocus() &&
+      !bAbbrechen.hasFocus()) {
+    ev->accept();
+    cb_bOKClicked();
+    return;
+  }
+  EngineWindow::onKeyPress(ev);
+}
+
+// The focus is set from code, which sends no focus event; the box needs
+// one to select its text on entry.
+void fErKombiNr::onShow(finalcut::FShowEvent* ev) {
+  EngineWindow::onShow(ev);
+  tVon.FocusSelected();
+}
+
+}  // namespace zp

@@ -1,0 +1,64 @@
+#ifndef ZP_DETERMINATIONS_FERKOMBINR_H_
+#define ZP_DETERMINATIONS_FERKOMBINR_H_
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <final/final.h>
+
+#include "ui/engine_window.h"
+#include "ui/label.h"
+#include "ui/number_box.h"
+#include "ui/search_controls.h"
+
+namespace zp {
+
+// What the window searches: draws by KombiNr ("Kombinationszahlen") or by
+// the sum of their numbers ("Summenzahlen").
+enum class CombinationMode { kKombiNr, kSum };
+
+// The window of both searches: bounds, an end-digit pattern and the list of
+// the draws found, ordered by the value tested.
+class fErKombiNr final : public EngineWindow {
+ public:
+  fErKombiNr(CombinationMode mode, finalcut::FWidget* parent);
+
+  finalcut::FWidget& FirstFocus() { return tVon; }
+
+  // List and count follow the search at every pump and before a message.
+  void DoEvents() override;
+  void Message(std::string_view text, std::string_view title) override;
+
+  void onKeyPress(finalcut::FKeyEvent* ev) override;
+  void onShow(finalcut::FShowEvent* ev) override;
+
+ private:
+  void InitLayout();
+  void InitCallbacks();
+  void ShowFound();
+  void cb_bOKClicked();
+  void cb_bDruckenClicked();
+  void cb_InputChanged();
+
+  const CombinationMode mode_;
+  Label bzFortschritt{this};
+  std::array<Label, 2> bzEingabe{Label{this}, Label{this}};
+  Label bzStrich{"-", this};
+  MirroredList lListe{this};
+  finalcut::FButton bOK{"&OK", this};
+  finalcut::FButton bAbbrechen{"&Abbrechen", this};
+  finalcut::FButton bDrucken{"&Drucken", this};
+  Label bzAnzahl{this};
+  NumberBox tVon{this};
+  NumberBox tBis{this};
+  NumberBox tEndziffer{this};
+
+  std::vector<std::string> lines_;
+  std::string searched_end_digits_;
+};
+
+}  // namespace zp
+
+#endif  // ZP_DETERMINATIONS_FERKOMBINR_H_

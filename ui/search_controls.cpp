@@ -1,0 +1,54 @@
+#include "ui/search_controls.h"
+
+#include "core/text_width.h"
+#include "ui/wide_text.h"
+
+namespace zp {
+
+MirroredList::MirroredList(finalcut::FWidget* parent) : FListBox{parent} {}
+
+void MirroredList::Mirror(const std::vector<std::string>& lines,
+                          LineGrowth growth) {
+  if (lines.size() == shown_)
+    return;
+  if (growth == LineGrowth::kAnywhere || lines.size() < shown_) {
+    clear();
+    shown_ = 0;
+  }
+  for (; shown_ < lines.size(); ++shown_)
+    insert(Wide(lines[shown_]));
+  if (isShown())
+    redraw();
+}
+
+void MirroredList::Empty() {
+  clear();
+  shown_ = 0;
+  if (isShown())
+    redraw();
+}
+
+void KeepFirstCharacters(NumberBox& box, int length,
+                         std::function<void()> changed) {
+  const auto keep = static_cast<std::size_t>(length);
+  box.setMaxLength(keep + 1);
+  box.SetChangeHandler([&box, keep, changed = std::move(changed)] {
+    const finalcut::FString text = box.getText();
+    if (text.getLength() >= keep) {
+      box.setText(text.left(keep));
+      // The toolkit counts cursor positions from 1.
+      box.setCursorPosition(keep);
+      box.redraw();
+    }
+    if (changed)
+      changed();
+  });
+}
+
+void ShowLabelText(finalcut::FLabel& label, std::string_view text) {
+  label.setText(Wide(PadRight(text, static_cast<int>(label.getWidth()))));
+  if (label.isShown())
+    label.redraw();
+}
+
+}  // namespace zp
