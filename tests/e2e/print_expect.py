@@ -154,3 +154,14 @@ def clipboard_block(file_name, rng, numbers, counts):
 
 def prn_files(z):
     return sorted(n for n in os.listdir(z.workdir) if n.upper().endswith(".PRN"))
+
+
+def print_window_to_file(z, *expected):
+    """A result window's "&Drucken" (Alt+D), then "&Datei:" DRUCK.PRN and
+    "&OK"; waits for the print dialog (with the expected texts) to go."""
+    z.keys("M-d")
+    wait_print_dialog(z, *expected)
+    z.keys("M-d")
+    z.wait_for("(•) Datei:")
+    z.keys("M-o")
+    z.wait_gone("Druckausgabe")

@@ -234,12 +234,7 @@ def print_the_list():
         for k in range(1, 8):
             z.keys("Up")
             wait_page(z, draws, len(draws) - 54 - k, NUMBERS, "Up")
-        z.keys("M-d")  # "&Drucken"
-        pe.wait_print_dialog(z)
-        z.keys("M-d")  # "&Datei:" in the print dialog
-        z.wait_for("(•) Datei:")
-        z.keys("M-o")
-        z.wait_gone("Druckausgabe")
+        pe.print_window_to_file(z)
         # 53 draws, though more follow; on paper the KombiNr is cut off.
         job = print_job("LOTTO.ZP6", draws, first, NUMBERS, pe.today())
         data = wait_file(z, "DRUCK.PRN", lambda d: len(d) >= len(job))

@@ -71,12 +71,7 @@ def idle(screen):
 def print_to_file(z):
     """Alt+D on the window's "&Drucken", then "&Datei:" DRUCK.PRN, "&OK";
     returns the printed lines."""
-    z.keys("M-d")
-    pe.wait_print_dialog(z)
-    z.keys("M-d")
-    z.wait_for("(•) Datei:")
-    z.keys("M-o")
-    z.wait_gone("Druckausgabe")
+    pe.print_window_to_file(z)
     data = wait_file(z, "DRUCK.PRN", lambda d: d.endswith(b"\f\f"))
     return data.decode("utf-8").split("\r\n")
 

@@ -162,12 +162,7 @@ def printout_of_two_pages():
         z.keys("Enter")
         normal = se.redraw_intervals(draws, 7)
         wait_lists(z, normal)
-        z.keys("M-d")
-        pe.wait_print_dialog(z)
-        z.keys("M-d")
-        z.wait_for("(•) Datei:")
-        z.keys("M-o")
-        z.wait_gone("Druckausgabe")
+        pe.print_window_to_file(z)
         job = se.statistic_job("LOTTO.ZP6", rng, "Wann wieder gezogen",
                                " Zahl  7 ohne Zusatzzahl", normal, pe.today())
         data = wait_file(z, "DRUCK.PRN", lambda d: len(d) >= len(job))

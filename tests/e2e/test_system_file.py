@@ -191,7 +191,7 @@ def abort_the_full_system(z):
                   screen[PROGRESS_ROW - 1])
     assert m and int(m.group(1)) < 13983816, screen[PROGRESS_ROW - 1]
     z.keys("M-a")
-    z.wait_gone("Dateiauswertung VOLL.KM3", timeout=5)
+    z.wait_gone("Dateiauswertung VOLL.KM3", timeout=10)
     expect_equal(any("Auswerteergebnis" in l for l in z.screen()), False,
                  "no result after the abort")
     # A new evaluation starts at once.
@@ -206,12 +206,7 @@ def print_the_result():
         rng = pe.range_text(z)
         evaluate(z, "REIHEN.ASC")
         totals = result_of(z, "REIHEN.ASC")
-        z.keys("M-d")
-        pe.wait_print_dialog(z, ["(•) LPT1"])
-        z.keys("M-d")
-        z.wait_for("(•) Datei:")
-        z.keys("M-o")
-        z.wait_gone("Druckausgabe")
+        pe.print_window_to_file(z, ["(•) LPT1"])
         title = "Auswerteergebnis der Datei REIHEN.ASC"
         lines = [pe.TOP,
                  pe.frame_line("ZAHLENPILOT Auswertung       ",

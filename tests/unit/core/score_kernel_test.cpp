@@ -16,6 +16,7 @@ using test::FillRandomStore;
 using test::MaskOfNumbers;
 using test::RandomNumbers;
 using test::ReferenceScore;
+using test::SetRandomRange;
 
 HitTotals ToTotals(const HitCounts& counts) {
   HitTotals totals{};
@@ -44,14 +45,7 @@ TEST(ScoreKernelTest, MatchesTheReferencePassOnRandomStores) {
     AppState state;
     const int draws = std::uniform_int_distribution<int>(0, 700)(random);
     FillRandomStore(state, random, draws, /*allow_zusatz_in_draw=*/true);
-    const int last = kFirstRangePosition + draws + 3;
-    int start =
-        std::uniform_int_distribution<int>(kFirstRangePosition, last)(random);
-    int end =
-        std::uniform_int_distribution<int>(kFirstRangePosition, last)(random);
-    if (start > end)
-      std::swap(start, end);
-    SetEvaluationRange(state, start, end);
+    SetRandomRange(state, random, draws);
     const RangeDraws range(state);
     for (int r = 0; r < 8; ++r) {
       const int marked = std::uniform_int_distribution<int>(0, 49)(random);

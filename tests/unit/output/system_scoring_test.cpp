@@ -17,6 +17,7 @@ using test::FillRandomStore;
 using test::MaskOfNumbers;
 using test::RandomNumbers;
 using test::ReferenceScore;
+using test::SetRandomRange;
 
 HitTotals ReferenceTotals(const AppState& state,
                           const std::vector<PackedMask>& rows) {
@@ -47,17 +48,6 @@ std::vector<PackedMask> RandomRows(std::mt19937& random, int count) {
     rows.push_back(PackMask(MaskOfNumbers(RandomNumbers(random, size))));
   }
   return rows;
-}
-
-void SetRandomRange(AppState& state, std::mt19937& random, int draws) {
-  const int last = kFirstRangePosition + draws + 3;
-  int start =
-      std::uniform_int_distribution<int>(kFirstRangePosition, last)(random);
-  int end =
-      std::uniform_int_distribution<int>(kFirstRangePosition, last)(random);
-  if (start > end)
-    std::swap(start, end);
-  SetEvaluationRange(state, start, end);
 }
 
 HitTotals ScoreIn(const AppState& state, const std::vector<PackedMask>& rows,

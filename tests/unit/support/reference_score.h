@@ -74,6 +74,19 @@ inline void FillRandomStore(AppState& state, std::mt19937& random, int draws,
   }
 }
 
+// A random evaluation range over the weeks of such a store, a few weeks
+// past its end included.
+inline void SetRandomRange(AppState& state, std::mt19937& random, int draws) {
+  const int last = kFirstRangePosition + draws + 3;
+  int start =
+      std::uniform_int_distribution<int>(kFirstRangePosition, last)(random);
+  int end =
+      std::uniform_int_distribution<int>(kFirstRangePosition, last)(random);
+  if (start > end)
+    std::swap(start, end);
+  SetEvaluationRange(state, start, end);
+}
+
 }  // namespace zp::test
 
 #endif  // ZP_TESTS_UNIT_SUPPORT_REFERENCE_SCORE_H_
