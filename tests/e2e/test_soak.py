@@ -5,7 +5,8 @@ through a command whose window or question was on the screen just before
 (a save, a print, a colour choice, a deletion), which the soak logs.
 
 Environment: ZP_SOAK_SECONDS (default 25) bounds the run, ZP_SOAK_SEED
-repeats one. A long run: ZP_SOAK_SECONDS=1800 ctest -R soak.
+repeats one. A long run (past the 120 s of ctest):
+    ZP_SOAK_SECONDS=1800 python3 tests/e2e/test_soak.py build/asan/ui/zpdos .
 """
 
 import hashlib
