@@ -3,8 +3,10 @@ permission, and saving and printing into a read-only folder. Each ends in
 its German message box; the program goes on and no file appears. As root,
 which may read and write anything, the program runs as the user nobody."""
 
+import atexit
 import os
 import shutil
+import tempfile
 
 from driver import args, expect_equal, run_cases
 from file_steps import datei_menu, start, wrapper_script
@@ -19,23 +21,31 @@ def program():
         return BINARY, "zpdos"
     setpriv = shutil.which("setpriv")
     assert setpriv, "setpriv is needed to run as nobody"
+    # The build folder may lie where nobody cannot go: run a copy.
+    folder = tempfile.mkdtemp(prefix="zp-e2e-nobody-")
+    atexit.register(shutil.rmtree, folder, True)
+    os.chmod(folder, 0o755)
+    copy = os.path.join(folder, "zpdos")
+    shutil.copy2(BINARY, copy)
     return wrapper_script(
         "zpdos-nobody.sh",
         "#!/bin/sh\nexec %s --reuid=%d --regid=%d --clear-groups %s\n"
-        % (setpriv, NOBODY, NOBODY, BINARY)), None
+        % (setpriv, NOBODY, NOBODY, copy)), None
 
 
 def started():
+    """In a working folder that nobody may use too."""
     binary, name = program()
+    folder = tempfile.mkdtemp(prefix="zp-e2e-perm-")
+    atexit.register(shutil.rmtree, folder, True)
+    os.chmod(folder, 0o777)
     return start(binary, {"LOTTO.ZP6": lotto_path(ROOT),
                           "GESPERRT.ZP6": lotto_path(ROOT)},
-                 program_name=name, name="permissions")
+                 program_name=name, name="permissions", workdir=folder)
 
 
 def restrict(z):
-    """The working folder for nobody too, with a locked lottery file and a
-    read-only subfolder."""
-    os.chmod(z.workdir, 0o777)
+    """A locked lottery file and a read-only subfolder."""
     os.chmod(os.path.join(z.workdir, "LOTTO.ZP6"), 0o666)
     os.chmod(os.path.join(z.workdir, "GESPERRT.ZP6"), 0)
     os.mkdir(os.path.join(z.workdir, "nurlesen"), 0o555)
