@@ -133,12 +133,19 @@ WeekYear ProposedAddDate(const AppState& state) {
   return {state.EndPosition - year_code * kWeeksPerYear + 1, year_code};
 }
 
+bool CanAddAfterRangeEnd(const AppState& state) {
+  const WeekYear proposed = ProposedAddDate(state);
+  return IsValidDate(proposed.week, proposed.year_code);
+}
+
 WeekYear ProposedEditDate(const AppState& state) {
   return {state.StartWeek, state.StartYearCode};
 }
 
 int YearCodeAfterWeekEntry(std::string_view week_text, int proposed_year_code) {
-  return week_text == "01" ? proposed_year_code + 1 : proposed_year_code;
+  const bool next_year =
+      week_text == "01" && proposed_year_code < kHighestYearCode;
+  return next_year ? proposed_year_code + 1 : proposed_year_code;
 }
 
 std::string NumberFieldText(int n) {

@@ -20,6 +20,9 @@ inline constexpr std::string_view kInvalidNumbersMessage =
     "Unzulässige oder doppelte Zahlen";
 inline constexpr std::string_view kInvalidWeekMessage = "Unzulässige Woche";
 inline constexpr std::string_view kEntryErrorTitle = "Eingabefehler!";
+// After week 53/2049 a two-digit year would read as 1950 again.
+inline constexpr std::string_view kLastWeekMessage =
+    "Nach Woche 53/2049 kann keine Ziehung mehr hinzugefügt werden.";
 
 // The look-up of a draw by week and two-digit year (below 50 is 20xx).
 struct FoundDraw {
@@ -70,6 +73,8 @@ StoreOutcome CorrectDraw(AppState& state, const DrawInput& input);
 // (week 52 -> 53, 53 -> 01 of the next year); in a new store the start
 // week itself.
 WeekYear ProposedAddDate(const AppState& state);
+// False when the week after the range end lies past 53/2049.
+bool CanAddAfterRangeEnd(const AppState& state);
 // The date the correction dialog opens with: the start of the range.
 WeekYear ProposedEditDate(const AppState& state);
 // The year the add dialog shows once the week field is left: the next year

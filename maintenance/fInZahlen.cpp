@@ -92,6 +92,10 @@ void AddDrawCommand() {
     ShowMessage(kSixNumbersMessage);
     return;
   }
+  if (!CanAddAfterRangeEnd(state)) {
+    ShowMessage(kLastWeekMessage, MsgButtons::kOk, kEntryErrorTitle);
+    return;
+  }
   fInZahlen& dialog = KeptDialog<fInZahlen>();
   if (!dialog.Add(ProposedAddDate(state), MarkedRow(state)))
     return;

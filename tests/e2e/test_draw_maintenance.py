@@ -362,6 +362,24 @@ def add_refuses_an_existing_week():
         wait_page(z, draws, 0, NUMBERS, "after adding 01/1997")
 
 
+def nothing_is_added_after_2049():
+    """A file ending in week 53/2049: the next week would be 01/"50", which
+    two digits cannot tell from 1950, so the add is refused."""
+    files = {"T.ZP6": lottery_file(49, [(52, 2049, [1, 2, 3, 4, 5, 6], 7),
+                                        (53, 2049, [7, 8, 9, 10, 11, 12], 13)])}
+    with start(BINARY, files, "add-2049") as z:
+        with_file(z, "T.ZP6")
+        mark_six(z)
+        z.keys("C-h")
+        z.wait_for("Eingabefehler!")
+        answer_message(z, "Nach Woche 53/2049 kann keine Ziehung mehr "
+                          "hinzugefügt werden.")
+        expect_equal(any("Reihe hinzufügen" in l for l in z.screen()), False,
+                     "no add dialog")
+        expect_equal(len(read_draws(z.path("T.ZP6"))), 2, "draws in the file")
+        wait_range(z, "52/2049-53/2049")
+
+
 def correct_draw_survives_save_and_reload():
     draws_in = [(50, 1996, [1, 2, 3, 4, 5, 6], 7),
                 (51, 1996, [7, 8, 9, 10, 11, 12], 13),
@@ -608,6 +626,7 @@ run_cases([
     ("add a draw without Zusatzzahl", add_draw_without_zusatzzahl),
     ("first draw of a new file", first_draw_of_a_new_file),
     ("add refuses an existing week", add_refuses_an_existing_week),
+    ("nothing added after 2049", nothing_is_added_after_2049),
     ("correction survives save and reload",
      correct_draw_survives_save_and_reload),
     ("range dialog limits the counts", range_dialog_limits_the_counts),

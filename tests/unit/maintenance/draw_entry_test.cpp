@@ -205,6 +205,18 @@ TEST(ProposedDateTest, WeekAfterTheEndOfTheRange) {
   EXPECT_EQ(YearCodeAfterWeekEntry("01", 96), 97);
   EXPECT_EQ(YearCodeAfterWeekEntry("53", 96), 96);
   EXPECT_EQ(YearCodeAfterWeekEntry("1", 96), 96);
+  // 2050 does not exist for the store: its two digits would read as 1950.
+  EXPECT_EQ(YearCodeAfterWeekEntry("01", 149), 149);
+}
+
+TEST(ProposedDateTest, NothingIsAddedAfterTheLastWeekOf2049) {
+  AppState state;
+  state.StoreIsNew = false;
+  SetEvaluationRange(state, PositionOf(1, 2049), PositionOf(52, 2049));
+  EXPECT_TRUE(CanAddAfterRangeEnd(state));
+  EXPECT_EQ(ProposedAddDate(state).week, 53);
+  SetEvaluationRange(state, PositionOf(1, 2049), PositionOf(53, 2049));
+  EXPECT_FALSE(CanAddAfterRangeEnd(state));
 }
 
 TEST(ProposedDateTest, CorrectionStartsAtTheRangeStart) {
