@@ -23,7 +23,7 @@ void FillBitCountTable(LookupTables& t) {
   }
 }
 
-// Product n-k+1..n over k! in floating point, rounded, as designed; exact
+// Product n-k+1..n over k! in floating point, rounded; exact
 // for every n <= 49, k <= 6.
 void FillBinomialTable(LookupTables& t) {
   for (int n = 1; n <= kHighestNumber; ++n) {
