@@ -166,17 +166,4 @@ std::vector<int> LongestAbsentNumbers(const AppState& history, int k) {
                       [&](int a, int b) { return last[a] < last[b]; });
 }
 
-std::vector<int> RandomNumbers(int number_range, int k, std::mt19937& random) {
-  std::vector<int> numbers(number_range);
-  std::iota(numbers.begin(), numbers.end(), 1);
-  k = std::clamp(k, 0, number_range);
-  for (int i = 0; i < k; ++i) {
-    std::uniform_int_distribution<int> pick(i, number_range - 1);
-    std::swap(numbers[i], numbers[pick(random)]);
-  }
-  numbers.resize(k);
-  std::sort(numbers.begin(), numbers.end());
-  return numbers;
-}
-
 }  // namespace zp

@@ -41,12 +41,10 @@ BacktestResult RunBacktest(const AppState& state, const BacktestMethod& method,
                            const BacktestOptions& options);
 
 // The simple methods: the k numbers drawn most or least often before the
-// draw (ties to the smaller number), the k numbers absent longest, and k
-// random numbers.
+// draw (ties to the smaller number) and the k numbers absent longest.
 std::vector<int> MostDrawnNumbers(const AppState& history, int k);
 std::vector<int> LeastDrawnNumbers(const AppState& history, int k);
 std::vector<int> LongestAbsentNumbers(const AppState& history, int k);
-std::vector<int> RandomNumbers(int number_range, int k, std::mt19937& random);
 
 }  // namespace zp
 

@@ -78,8 +78,6 @@ std::optional<PrognosisKind> PrognosisKindOf(const std::string& name) {
 
 std::vector<int> LuckRow(AppState& history, std::mt19937& random, int k,
                          LuckMode mode) {
-  if (DrawCount(history) == 0)
-    return RandomNumbers(history.NumberRangeMax, k, random);
   ClearNumberField(history);
   const auto determine =
       mode == LuckMode::kLucky ? DetermineLuckyRow : DetermineUnluckyRow;

@@ -27,7 +27,11 @@ const CommandRegistration kZiehungsabstand{CommandId::kZiehungsabstand,
 
 fErAbstand::fErAbstand(finalcut::FWidget* parent) : RowCheckWindow{parent} {
   InitLayout();
-  SetControls(oPosition, kFirstValue, bOK, bDrucken, bAbbrechen);
+  InitCallbacks();
+}
+
+void fErAbstand::InitCallbacks() {
+  WireControls(oPosition, kFirstValue, bOK, bDrucken, bAbbrechen);
   SelectValue(kFirstValue);
 }
 

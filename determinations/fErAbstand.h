@@ -19,6 +19,7 @@ class fErAbstand final : public RowCheckWindow {
 
  private:
   void InitLayout();
+  void InitCallbacks();
   void RunCheck(EngineHost& host, int equal_gaps) override;
   void ClearResult() override;
   void ShowResult() override;

@@ -28,7 +28,11 @@ const CommandRegistration kZerlegungspruefung{CommandId::kZerlegungspruefung,
 
 fErZerleg::fErZerleg(finalcut::FWidget* parent) : RowCheckWindow{parent} {
   InitLayout();
-  SetControls(oZerlegung, kFirstValue, bOK, bDrucken, bAbbrechen);
+  InitCallbacks();
+}
+
+void fErZerleg::InitCallbacks() {
+  WireControls(oZerlegung, kFirstValue, bOK, bDrucken, bAbbrechen);
   SelectValue(kDefaultValue);
 }
 

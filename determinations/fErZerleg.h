@@ -19,6 +19,7 @@ class fErZerleg final : public RowCheckWindow {
 
  private:
   void InitLayout();
+  void InitCallbacks();
   void RunCheck(EngineHost& host, int subset_size) override;
   void ClearResult() override;
   void ShowResult() override;

@@ -27,10 +27,10 @@ RowCheckFrame::RowCheckFrame(CommandId id, std::string_view help_line,
 RowCheckWindow::RowCheckWindow(finalcut::FWidget* parent)
     : EngineWindow{parent} {}
 
-void RowCheckWindow::SetControls(std::span<OptionButton> options,
-                                 int first_value, finalcut::FButton& ok,
-                                 finalcut::FButton& print,
-                                 finalcut::FButton& cancel) {
+void RowCheckWindow::WireControls(std::span<OptionButton> options,
+                                  int first_value, finalcut::FButton& ok,
+                                  finalcut::FButton& print,
+                                  finalcut::FButton& cancel) {
   options_ = options;
   first_value_ = first_value;
   ok_ = &ok;

@@ -28,10 +28,11 @@ class RowCheckWindow : public EngineWindow {
  protected:
   explicit RowCheckWindow(finalcut::FWidget* parent);
 
-  // The controls the base works with, from the derived InitLayout.
-  void SetControls(std::span<OptionButton> options, int first_value,
-                   finalcut::FButton& ok, finalcut::FButton& print,
-                   finalcut::FButton& cancel);
+  // The controls the base works with and handles, from the derived
+  // InitCallbacks.
+  void WireControls(std::span<OptionButton> options, int first_value,
+                    finalcut::FButton& ok, finalcut::FButton& print,
+                    finalcut::FButton& cancel);
   void SelectValue(int value);
 
   virtual void RunCheck(EngineHost& host, int value) = 0;

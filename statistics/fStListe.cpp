@@ -29,14 +29,14 @@ constexpr int kListsTop = 5;
 
 }  // namespace
 
-fStListe::fStListe(const StatisticSpec& spec, finalcut::FWidget* parent)
-    : EngineWindow{parent}, spec_{spec}, lists_{*this, State()} {
+fStListe::fStListe(const StatisticEntry& entry, finalcut::FWidget* parent)
+    : EngineWindow{parent}, entry_{entry}, lists_{*this, State()} {
   InitLayout();
   InitCallbacks();
 }
 
 void fStListe::InitLayout() {
-  setText(Wide(spec_.caption));
+  setText(Wide(entry_.caption));
   setGeometry(CentredPosition(kWidth, kHeight), {kWidth, kHeight}, false);
   bzFortschritt.setGeometry({2, 1}, {kProgressWidth, 1}, false);
   SetProgressLabel(bzFortschritt);
@@ -49,17 +49,17 @@ void fStListe::InitLayout() {
 }
 
 void fStListe::LayoutNumberFields() {
-  rEingabe.setText(Wide(spec_.input_frame));
+  rEingabe.setText(Wide(entry_.input_frame));
   rEingabe.setGeometry({2, 2}, {kInputFrameWidth, 3}, false);
   tEingabe[0].setGeometry({2, 1}, {5, 1}, false);
   tEingabe[1].setGeometry({10, 1}, {5, 1}, false);
-  tEingabe[0].setText(Wide(spec_.preset));
+  tEingabe[0].setText(Wide(entry_.preset));
   tEingabe[1].setText(Wide(kSecondFieldText));
   for (NumberBox& box : tEingabe)
     box.setMaxLength(2);
-  if (spec_.input_frame.empty())
+  if (entry_.input_frame.empty())
     rEingabe.hide();
-  if (!spec_.second_input)
+  if (!entry_.second_input)
     tEingabe[1].hide();
 }
 
@@ -72,7 +72,7 @@ void fStListe::LayoutZusatzzahlOptions() {
     oZusatzzahl[i].setGeometry({kOptionLeft[i], 1}, {width, 1}, false);
   }
   oZusatzzahl[0].setChecked();
-  if (!spec_.zusatzzahl_frame)
+  if (!entry_.zusatzzahl_frame)
     rZusatzzahl.hide();
 }
 
@@ -82,7 +82,7 @@ void fStListe::LayoutLegend() {
     bzLegende[i].setText(Wide(kGroupLegend[i + 1]));
     bzLegende[i].setGeometry({1, 2 + static_cast<int>(i)}, {kWidth - 2, 1},
                              false);
-    if (!spec_.group_legend)
+    if (!entry_.group_legend)
       bzLegende[i].hide();
   }
 }
@@ -111,9 +111,9 @@ void fStListe::InitCallbacks() {
 }
 
 finalcut::FWidget& fStListe::FirstFocus() {
-  if (!spec_.input_frame.empty())
+  if (!entry_.input_frame.empty())
     return tEingabe[0];
-  if (spec_.zusatzzahl_frame)
+  if (entry_.zusatzzahl_frame)
     return oZusatzzahl[static_cast<std::size_t>(ZusatzzahlMode())];
   return bOK;
 }
@@ -178,7 +178,7 @@ void fStListe::cb_bOKClicked() {
   lists_.ClearChart();
   const StatisticInputs inputs = ReadInputs();
   AppState& state = State();
-  if (!InputsAcceptable(spec_.rule, inputs, state.NumberRangeMax)) {
+  if (!InputsAcceptable(entry_.rule, inputs, state.NumberRangeMax)) {
     Beep();
     ShowMessage(kInvalidInputMessage);
     FocusFirst();
@@ -186,7 +186,7 @@ void fStListe::cb_bOKClicked() {
   }
   StatisticResult result;
   const bool completed = RunEngine(
-      [&](EngineHost& host) { result = spec_.engine(state, host, inputs); });
+      [&](EngineHost& host) { result = entry_.engine(state, host, inputs); });
   if (completed && result.completed)
     ShowResult(result);
   EnableResultButtons(true);
@@ -208,9 +208,9 @@ void fStListe::cb_bGrafikClicked() {
 
 void fStListe::cb_bDruckenClicked() {
   const std::string subtitle =
-      StatisticSubtitle(spec_, tEingabe[0].getText().toString(),
+      StatisticSubtitle(entry_, tEingabe[0].getText().toString(),
                         tEingabe[1].getText().toString(), ZusatzzahlMode());
-  lists_.Print({std::string(spec_.caption), subtitle, kHeaderWithRange});
+  lists_.Print({std::string(entry_.caption), subtitle, kHeaderWithRange});
 }
 
 // A changed input makes the result shown stale.
@@ -250,13 +250,13 @@ constexpr std::array<CommandId, kStatistics.size()> kStatisticItems = {
     CommandId::kWieOftAnPosition,
 };
 
-void StatisticCommand(CommandId id, const StatisticSpec& spec) {
-  const CommandFrame frame{id, spec.help_line};
+void StatisticCommand(CommandId id, const StatisticEntry& entry) {
+  const CommandFrame frame{id, entry.help_line};
   if (frame.Refused())
     return;
   ClearResultCounts(State());
   RunPerUseDialog<fStListe>(
-      [](fStListe& window) { RunModal(window, &window.FirstFocus()); }, spec);
+      [](fStListe& window) { RunModal(window, &window.FirstFocus()); }, entry);
   // The week graph of the number-field window shows its value label from
   // the counters the statistic used: they get the weeks back.
   CountWeekHits(State(), std::max(0, CodeOfMenuElement(ChosenHitClassItem())));
@@ -266,8 +266,9 @@ std::vector<CommandRegistration> RegisterStatistics() {
   std::vector<CommandRegistration> registrations;
   for (std::size_t i = 0; i < kStatistics.size(); ++i) {
     const CommandId id = kStatisticItems[i];
-    const StatisticSpec& spec = kStatistics[i];
-    registrations.emplace_back(id, [id, &spec] { StatisticCommand(id, spec); });
+    const StatisticEntry& entry = kStatistics[i];
+    registrations.emplace_back(id,
+                               [id, &entry] { StatisticCommand(id, entry); });
   }
   return registrations;
 }

@@ -20,7 +20,7 @@ namespace zp {
 // its initial contents.
 class fStListe final : public EngineWindow {
  public:
-  fStListe(const StatisticSpec& spec, finalcut::FWidget* parent);
+  fStListe(const StatisticEntry& entry, finalcut::FWidget* parent);
 
   // Where the focus goes when the window opens: the first number field, or
   // the chosen Zusatzzahl option, or "&OK".
@@ -49,7 +49,7 @@ class fStListe final : public EngineWindow {
   void EnableResultButtons(bool enabled);
   void ShowResult(const StatisticResult& result);
 
-  const StatisticSpec& spec_;
+  const StatisticEntry& entry_;
   finalcut::FButton bOK{"&OK", this};
   finalcut::FButton bDrucken{"&Drucken", this};
   finalcut::FButton bGrafik{"&Grafik", this};

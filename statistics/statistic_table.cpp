@@ -11,10 +11,10 @@ bool InBounds(int v, int low, int high) {
 
 }  // namespace
 
-const StatisticSpec* FindStatistic(std::string_view code) {
-  for (const StatisticSpec& spec : kStatistics) {
-    if (spec.code == code)
-      return &spec;
+const StatisticEntry* FindStatistic(std::string_view code) {
+  for (const StatisticEntry& entry : kStatistics) {
+    if (entry.code == code)
+      return &entry;
   }
   return nullptr;
 }
@@ -29,20 +29,20 @@ int NumberFieldValue(std::string_view text) {
   return parsed.ec == std::errc() ? value : 0;
 }
 
-std::string StatisticSubtitle(const StatisticSpec& spec,
+std::string StatisticSubtitle(const StatisticEntry& entry,
                               std::string_view first_field,
                               std::string_view second_field,
                               int zusatzzahl_mode) {
   static constexpr std::array<std::string_view, 3> kModeWords = {"ohne", "mit",
                                                                  "nur"};
   std::string subtitle;
-  if (spec.second_input) {
+  if (entry.second_input) {
     subtitle =
         " Zahlen " + std::string(first_field) + " " + std::string(second_field);
-  } else if (!spec.input_frame.empty()) {
+  } else if (!entry.input_frame.empty()) {
     subtitle = " Zahl " + std::string(first_field);
   }
-  if (spec.zusatzzahl_frame && zusatzzahl_mode >= 0 &&
+  if (entry.zusatzzahl_frame && zusatzzahl_mode >= 0 &&
       zusatzzahl_mode < static_cast<int>(kModeWords.size())) {
     subtitle += " " + std::string(kModeWords[zusatzzahl_mode]) + " Zusatzzahl";
   }

@@ -27,7 +27,7 @@ using StatisticEngine = StatisticResult (*)(AppState&, EngineHost&,
 
 // One command of the menu "&Statistiken" and the statistic it runs in the
 // statistics window.
-struct StatisticSpec {
+struct StatisticEntry {
   std::string_view code;  // "A".."L", the tag of the progress label
   std::string_view help_line;
   std::string_view caption;      // window caption and print title
@@ -44,7 +44,7 @@ struct StatisticSpec {
 inline constexpr std::string_view kSecondFieldText = " 2";
 
 // clang-format off
-inline constexpr std::array<StatisticSpec, 12> kStatistics = {{
+inline constexpr std::array<StatisticEntry, 12> kStatistics = {{
     {"A", "Zeigt die Ziehungshäufigkeit der Zahlen",
      "Wie oft gezogen", "", false, " 1", true, false, InputRule::kNone,
      CountDrawnNumbers},
@@ -96,7 +96,7 @@ inline constexpr std::array<std::string_view, 3> kGroupLegend = {
 };
 
 // The statistic of a code letter; null for any other text.
-const StatisticSpec* FindStatistic(std::string_view code);
+const StatisticEntry* FindStatistic(std::string_view code);
 
 // The value of a number field: its leading number (blanks before it are
 // skipped), 0 when it holds none.
@@ -105,7 +105,7 @@ int NumberFieldValue(std::string_view text);
 // The qualifier of a statistics printout's title: " Zahl  7" or
 // " Zahlen  7 12" for the shown number fields (their texts as shown), then
 // " ohne Zusatzzahl", " mit ..." or " nur ..." when the options are shown.
-std::string StatisticSubtitle(const StatisticSpec& spec,
+std::string StatisticSubtitle(const StatisticEntry& entry,
                               std::string_view first_field,
                               std::string_view second_field,
                               int zusatzzahl_mode);

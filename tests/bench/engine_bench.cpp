@@ -208,17 +208,17 @@ class RecordingHost : public EngineHost {
 // work: "K" with pairs of neighbours scores 48 masks.
 void BM_Statistic(benchmark::State& bench) {
   AppState& state = ShippedHistory();
-  const StatisticSpec& spec = kStatistics[bench.range(0)];
-  const StatisticInputs inputs{spec.rule == InputRule::kGroupSize ? 2 : 7, 12,
+  const StatisticEntry& entry = kStatistics[bench.range(0)];
+  const StatisticInputs inputs{entry.rule == InputRule::kGroupSize ? 2 : 7, 12,
                                kWithZusatzzahl};
   RecordingHost host;
   for (auto _ : bench) {
     state.EvaluationActive = kEvaluationRunning;
-    StatisticResult result = spec.engine(state, host, inputs);
+    StatisticResult result = entry.engine(state, host, inputs);
     benchmark::DoNotOptimize(result);
   }
   state.EvaluationActive = kEvaluationIdle;
-  bench.SetLabel(std::string(spec.code) + " " + std::string(spec.caption));
+  bench.SetLabel(std::string(entry.code) + " " + std::string(entry.caption));
 }
 BENCHMARK(BM_Statistic)->DenseRange(0, 11)->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,7 @@
 #include "analysis/analysis_report.h"
 #include "analysis/backtest.h"
 #include "core/draw_store.h"
+#include "tests/unit/support/reference_score.h"
 
 namespace zp {
 namespace {
@@ -23,7 +24,7 @@ Row AsRow(const std::vector<int>& numbers) {
 void FillUniformStore(AppState& state, std::mt19937& random, int forced = 0) {
   BuildLookupTables(state);
   for (int t = 0; t < kDraws; ++t) {
-    std::vector<int> numbers = RandomNumbers(49, 6, random);
+    std::vector<int> numbers = test::RandomNumbers(random, 6);
     if (forced &&
         std::find(numbers.begin(), numbers.end(), forced) == numbers.end()) {
       numbers[0] = forced;
@@ -42,7 +43,7 @@ TEST(ChanceAnalysisTest, TheScaledStatisticHasTheMeanOfItsDegreesOfFreedom) {
   for (int s = 0; s < kStores; ++s) {
     std::vector<int> counts(49, 0);
     for (int t = 0; t < kDraws; ++t) {
-      for (int n : RandomNumbers(49, 6, random))
+      for (int n : test::RandomNumbers(random, 6))
         ++counts[n - 1];
     }
     scaled += ScaledFrequencyStatistic(counts, kDraws, 6);

@@ -216,9 +216,9 @@ TEST_F(FrequencyStatisticsTest, EveryStatisticLeavesTheMarkedRowScored) {
   std::vector<std::uint16_t> classes;
   for (int i = 0; i < DrawStoreEnd(state_); i += kWordsPerDraw)
     classes.push_back(state_.DrawStore[i + 5]);
-  for (const StatisticSpec& spec : kStatistics) {
-    SCOPED_TRACE(spec.code);
-    RunStatistic(state_, spec.code, {3, 4, kWithZusatzzahl});
+  for (const StatisticEntry& entry : kStatistics) {
+    SCOPED_TRACE(entry.code);
+    RunStatistic(state_, entry.code, {3, 4, kWithZusatzzahl});
     EXPECT_EQ(state_.MarkedMask, mask);
     EXPECT_EQ(state_.HitClassCounts, counts);
     for (int i = 0; i < DrawStoreEnd(state_); i += kWordsPerDraw)
@@ -249,11 +249,11 @@ class StoppingHost : public EngineHost {
 TEST_F(FrequencyStatisticsTest, AStoppedRunShowsNothingAndRestoresTheRow) {
   test::MarkRow(state_, {5, 6});
   const NumberMask mask = state_.MarkedMask;
-  for (const StatisticSpec& spec : kStatistics) {
-    SCOPED_TRACE(spec.code);
+  for (const StatisticEntry& entry : kStatistics) {
+    SCOPED_TRACE(entry.code);
     StoppingHost host(state_, 3);
     const StatisticResult result =
-        RunStatistic(state_, spec.code, {2, 3, 0}, host);
+        RunStatistic(state_, entry.code, {2, 3, 0}, host);
     EXPECT_FALSE(result.completed);
     EXPECT_TRUE(result.lines.Normal().empty());
     EXPECT_TRUE(result.lines.Sorted().empty());
@@ -463,8 +463,8 @@ TEST(StatisticTableTest, SubtitleNamesTheShownInputs) {
 
 TEST(StatisticTableTest, CodesAndRules) {
   std::string codes;
-  for (const StatisticSpec& spec : kStatistics)
-    codes += spec.code;
+  for (const StatisticEntry& entry : kStatistics)
+    codes += entry.code;
   EXPECT_EQ(codes, "ABCDEFGHIJKL");
   EXPECT_EQ(FindStatistic("J")->caption, "Dreierkombination");
   EXPECT_EQ(FindStatistic("K")->preset, " 2");
