@@ -54,6 +54,22 @@ def wait_field(z, text):
                  what="number field %r" % text)
 
 
+def open_pairs(z):
+    open_statistic(z, "z", "Zweierkombination")
+    wait_input_focus(z)
+
+
+def run_pairs(z, draws, number):
+    z.type(str(number))
+    z.keys("Enter")
+    wait_lists(z, se.pairs(draws, number))
+
+
+def click_into_field(z):
+    frame = pe.row_of(z, "┌ Auswertung")
+    z.click(z.row(frame).index("┌ Auswertung") + 5, frame + 1)
+
+
 FOCUSED_BUTTON_BG = 44  # the toolkit's blue behind the focused button
 
 
@@ -117,8 +133,7 @@ def pairs_with_seven():
     with pe.start(BINARY, ROOT, "stat-pairs") as z:
         pe.load(z)
         draws = draws_in_range(z)
-        open_statistic(z, "z", "Zweierkombination")
-        wait_input_focus(z)
+        open_pairs(z)
         z.type("7")
         z.keys("M-o")
         expected = se.pairs(draws, 7)
@@ -206,8 +221,7 @@ def abbrechen_while_pairs_run():
     with pe.start(BINARY, ROOT, "stat-abort") as z:
         pe.load(z)
         draws = draws_in_range(z)
-        open_statistic(z, "z", "Zweierkombination")
-        wait_input_focus(z)
+        open_pairs(z)
         z.type("7")
         # Abbrechen arrives with the start and is seen at the run's first
         # pump: the run stops, the window closes without a result.
@@ -217,12 +231,9 @@ def abbrechen_while_pairs_run():
         expect_equal(any("Unzulässige" in l for l in z.screen()), False,
                      "no message")
         # The next command finds the window as new and runs normally.
-        open_statistic(z, "z", "Zweierkombination")
-        wait_input_focus(z)
+        open_pairs(z)
         expect_equal(z.row(input_row(z)).count("   1  "), 1, "preset field")
-        z.type("7")
-        z.keys("Enter")
-        wait_lists(z, se.pairs(draws, 7))
+        run_pairs(z, draws, 7)
 
 
 def to_list_end(z, normal, sorted_lines, what):
@@ -272,8 +283,7 @@ def tab_leads_round_the_window():
                      what="focus on Abbrechen")
         z.keys("Space")
         z.wait_gone("Normale Liste")
-        open_statistic(z, "z", "Zweierkombination")
-        wait_input_focus(z)
+        open_pairs(z)
         z.keys("Enter")
         pairs = se.pairs(draws, 1)
         wait_lists(z, pairs)
@@ -288,19 +298,15 @@ def field_typed_over_after_a_click():
     with pe.start(BINARY, ROOT, "stat-click") as z:
         pe.load(z)
         draws = draws_in_range(z)
-        open_statistic(z, "z", "Zweierkombination")
-        wait_input_focus(z)
-        z.type("7")
-        z.keys("Enter")
-        wait_lists(z, se.pairs(draws, 7))
+        open_pairs(z)
+        run_pairs(z, draws, 7)
         wait_field(z, "7")
         # The focus goes to the normal list first, then back by a click.
         top = pe.row_of(z, "Normale Liste") + 2
         z.click(z.row(top).index(" mal die ") + 1, top)
         z.wait_until(lambda _s: pe.cursor_row(z) != input_row(z),
                      what="focus out of the field")
-        frame = pe.row_of(z, "┌ Auswertung")
-        z.click(z.row(frame).index("┌ Auswertung") + 5, frame + 1)
+        click_into_field(z)
         wait_input_focus(z)
         z.type("123")
         wait_field(z, "13")
@@ -338,15 +344,11 @@ def run_in_chart_view_keeps_the_chart_clean():
     with pe.start(BINARY, ROOT, "stat-chart-clean") as z:
         pe.load(z)
         draws = draws_in_range(z)
-        open_statistic(z, "z", "Zweierkombination")
-        wait_input_focus(z)
-        z.type("7")
-        z.keys("Enter")
-        wait_lists(z, se.pairs(draws, 7))
+        open_pairs(z)
+        run_pairs(z, draws, 7)
         z.keys("M-g")
         z.wait_for(NUMBER_AXIS)
-        frame = pe.row_of(z, "┌ Auswertung")
-        z.click(z.row(frame).index("┌ Auswertung") + 5, frame + 1)
+        click_into_field(z)
         wait_input_focus(z)
         z.keys("End", "BSpace", "BSpace")
         z.type("9")
@@ -380,11 +382,8 @@ def number_window_shows_the_marked_row_after_a_statistic():
             mark(z, n)
         z.type("g")
         z.wait_for("Wochengrafik der Treffer")
-        open_statistic(z, "z", "Zweierkombination")
-        wait_input_focus(z)
-        z.type("7")
-        z.keys("Enter")
-        wait_lists(z, se.pairs(draws, 7))
+        open_pairs(z)
+        run_pairs(z, draws, 7)
         z.keys("M-a")
         z.wait_gone("Normale Liste")
         week, y = 30, 5

@@ -12,6 +12,7 @@
 #include "core/draw_store.h"
 #include "tests/unit/support/draw_notation.h"
 #include "tests/unit/support/recording_host.h"
+#include "tests/unit/support/repetition_line.h"
 
 namespace zp {
 namespace {
@@ -267,18 +268,6 @@ class RepetitionsAgainstCountTest : public RepetitionsTest {
     return count;
   }
 
-  static std::string LineOf(const std::vector<int>& numbers, int count) {
-    std::string line;
-    char cell[16];
-    for (int n : numbers) {
-      std::snprintf(cell, sizeof cell, line.empty() ? "%2d" : " %2d", n);
-      line += cell;
-    }
-    std::snprintf(cell, sizeof cell, "%2d", count);
-    return line + "  = " + cell + " mal " + std::to_string(numbers.size()) +
-           " Treffer";
-  }
-
   // Lines in the order found: candidates in store order, their subsets in
   // lexicographic order; a full list or `find_limit` finds end it.
   Lines Expected(int size, bool (*qualifies)(int count, int r), int r,
@@ -297,7 +286,7 @@ class RepetitionsAgainstCountTest : public RepetitionsTest {
         const int count = DrawsHolding(numbers);
         if (!qualifies(count, r))
           continue;
-        const std::string line = LineOf(numbers, count);
+        const std::string line = test::RepetitionLine(numbers, count);
         if (std::find(lines.begin(), lines.end(), line) == lines.end())
           lines.push_back(line);
         if (static_cast<int>(lines.size()) == line_limit ||

@@ -10,6 +10,7 @@
 #include "core/draw_store.h"
 #include "core/lookup_tables.h"
 #include "tests/unit/support/reference_score.h"
+#include "tests/unit/support/repetition_line.h"
 
 namespace zp::test {
 
@@ -51,7 +52,7 @@ class ReferenceRepetitionSearch {
           break;
         const int k = Test(four)[4];
         const bool qualifies = repeat_count == 4 ? k >= 4 : k == repeat_count;
-        if (qualifies && AddOnce(Line(four, k)) && ++found == 550) {
+        if (qualifies && AddOnce(RepetitionLine(four, k)) && ++found == 550) {
           result_.limit_reached = true;
           return false;
         }
@@ -75,7 +76,7 @@ class ReferenceRepetitionSearch {
         const int k = Test(five)[5];
         if (k < 2)
           continue;
-        AddOnce(Line(five, k));
+        AddOnce(RepetitionLine(five, k));
         if (++counter == 275) {
           result_.limit_reached = true;
           return false;
@@ -185,18 +186,6 @@ class ReferenceRepetitionSearch {
       all.push_back(numbers);
     } while (std::prev_permutation(pick.begin(), pick.end()));
     return all;
-  }
-
-  static std::string Line(const std::vector<int>& numbers, int count) {
-    std::string line;
-    char cell[8];
-    for (int n : numbers) {
-      std::snprintf(cell, sizeof cell, line.empty() ? "%2d" : " %2d", n);
-      line += cell;
-    }
-    std::snprintf(cell, sizeof cell, "%2d", count);
-    return line + "  = " + cell + " mal " + std::to_string(numbers.size()) +
-           " Treffer";
   }
 
   const AppState& state_;
