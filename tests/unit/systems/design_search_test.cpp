@@ -11,13 +11,6 @@
 namespace zp {
 namespace {
 
-bool Covers(const DesignShape& shape, const std::vector<PointSet>& blocks) {
-  DesignCoverage coverage(shape);
-  for (PointSet block : blocks)
-    coverage.AddBlock(block);
-  return coverage.uncovered() == 0;
-}
-
 SearchOptions Options(std::uint64_t seed, std::int64_t budget,
                       std::int64_t bound) {
   SearchOptions options;
@@ -33,7 +26,7 @@ TEST(DesignSearchTest, FindsTheOptimalCoveringOfTwelvePoints) {
   const SearchResult result =
       SearchDesign(shape, Options(1, 300'000, 14), NullHost());
   EXPECT_EQ(result.blocks.size(), 15u);
-  EXPECT_TRUE(Covers(shape, result.blocks));
+  EXPECT_TRUE(test::Covers(shape, result.blocks));
   EXPECT_EQ(result.end, SearchEnd::kFinished);
   EXPECT_LE(result.steps, 300'000);
 }
@@ -48,10 +41,10 @@ TEST(DesignSearchTest, SameSeedAndBudgetGiveTheSameDesign) {
     EXPECT_EQ(first.blocks, second.blocks);
     EXPECT_EQ(first.steps, second.steps);
     EXPECT_GT(counting.pumps, 0);
-    EXPECT_TRUE(Covers(shape, first.blocks));
+    EXPECT_TRUE(test::Covers(shape, first.blocks));
     const SearchResult other =
         SearchDesign(shape, Options(43, 20'000, 1), NullHost());
-    EXPECT_TRUE(Covers(shape, other.blocks));
+    EXPECT_TRUE(test::Covers(shape, other.blocks));
   }
 }
 
@@ -67,7 +60,7 @@ TEST(DesignSearchTest, NewStartsSpendTheBudgetAndRepeat) {
   EXPECT_GE(first.steps, 600'000);
   EXPECT_EQ(first.blocks.size(), 15u);
   EXPECT_LE(first.steps_to_best, first.steps);
-  EXPECT_TRUE(Covers(shape, first.blocks));
+  EXPECT_TRUE(test::Covers(shape, first.blocks));
   // A single search of the same seed gives up earlier and is no smaller.
   const SearchResult single =
       SearchDesign(shape, Options(3, 600'000, 14), NullHost());
@@ -83,7 +76,7 @@ TEST(DesignSearchTest, StopKeepsTheLastCompleteDesign) {
       SearchDesign(shape, Options(5, 10'000'000, 1), host);
   EXPECT_EQ(result.end, SearchEnd::kStopped);
   ASSERT_FALSE(result.blocks.empty());
-  EXPECT_TRUE(Covers(shape, result.blocks));
+  EXPECT_TRUE(test::Covers(shape, result.blocks));
   EXPECT_LE(static_cast<std::int64_t>(result.blocks.size()), result.start_size);
   EXPECT_LT(host.pumps, 40);
 }
@@ -104,7 +97,7 @@ TEST(DesignSearchTest, DeadlineEndsTheSearch) {
   options.deadline = std::chrono::steady_clock::now();
   const SearchResult result = SearchDesign(shape, options, NullHost());
   EXPECT_EQ(result.end, SearchEnd::kTimeUp);
-  EXPECT_TRUE(Covers(shape, result.blocks));
+  EXPECT_TRUE(test::Covers(shape, result.blocks));
 }
 
 TEST(DesignSearchTest, AStartAtTheBoundIsKept) {

@@ -7,13 +7,6 @@
 namespace zp {
 namespace {
 
-bool Covers(const DesignShape& shape, const std::vector<PointSet>& blocks) {
-  DesignCoverage coverage(shape);
-  for (PointSet block : blocks)
-    coverage.AddBlock(block);
-  return coverage.uncovered() == 0;
-}
-
 TEST(PartitionDesignTest, CoveringsOfThePartsGiveTheGuarantee) {
   struct Case {
     DesignShape shape;
@@ -35,7 +28,7 @@ TEST(PartitionDesignTest, CoveringsOfThePartsGiveTheGuarantee) {
     const auto blocks = PartitionDesign(c.shape, 1, std::nullopt, NullHost());
     ASSERT_FALSE(blocks.empty());
     EXPECT_LE(blocks.size(), c.most_blocks);
-    EXPECT_TRUE(Covers(c.shape, blocks));
+    EXPECT_TRUE(test::Covers(c.shape, blocks));
     for (PointSet block : blocks)
       EXPECT_EQ(SizeOf(block), c.shape.block_size);
   }

@@ -8,6 +8,7 @@
 
 #include "core/engine_host.h"
 #include "core/score_kernel.h"
+#include "systems/design_coverage.h"
 #include "systems/system_request.h"
 
 namespace zp::test {
@@ -29,6 +30,15 @@ class StoppingHost final : public EngineHost {
  private:
   int stop_at_;
 };
+
+// The blocks leave no group of the shape uncovered.
+inline bool Covers(const DesignShape& shape,
+                   const std::vector<PointSet>& blocks) {
+  DesignCoverage coverage(shape);
+  for (PointSet block : blocks)
+    coverage.AddBlock(block);
+  return coverage.uncovered() == 0;
+}
 
 inline PackedMask MaskOfNumbers(const std::vector<int>& numbers) {
   PackedMask mask = 0;
