@@ -73,7 +73,6 @@ void RunShare(const AppState& state, const BacktestMethod& method,
   BuildLookupTables(history);
   history.NumberRangeMax = state.NumberRangeMax;
   SetEvaluationRange(history, kFirstRangePosition, kLastRangePosition);
-  history.EvaluationActive = kEvaluationRunning;
   history.StoreIsNew = false;
   const int total = DrawCount(state);
   int held = 0;  // draws copied into the history

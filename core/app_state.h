@@ -14,11 +14,6 @@ namespace zp {
 constexpr int kUnmarked = 1;  // single border in the number field
 constexpr int kMarked = 2;    // double border
 
-// Values of AppState::EvaluationActive.
-constexpr int kEvaluationIdle = 0;
-constexpr int kEvaluationRunning = -1;
-constexpr int kEvaluationTimerStep = 2;
-
 // Element 11 of the Zeigen menu: every hit class.
 constexpr int kAllHitsElement = 11;
 
@@ -35,7 +30,7 @@ struct KnownFileContent {
 };
 
 // The process-wide state, created once by main and passed by reference to
-// every engine and window.
+// every engine and window. Engines only read it; commands write it.
 struct AppState {
   AppState();
 
@@ -62,21 +57,15 @@ struct AppState {
   // Mark state of Zahl(1..49): kUnmarked or kMarked; index 0 unused.
   std::array<std::uint8_t, 50> MarkState{};
   NumberMask MarkedMask{};
-  NumberMask SavedMarkedMask{};
   int MarkedCount = 0;
   // MarkedNumbers[1..MarkedCount], ascending; index 0 unused.
   std::array<int, 50> MarkedNumbers{};
 
-  HitCounts HitClassCounts{};      // filled by ScoreDraws
-  HitCounts MaskHitClassCounts{};  // filled by ScoreDrawsWithMask
-  // Scratch counters of the statistics, elements 0..100.
-  std::array<int, 101> ResultCounts{};
+  // The marked row's counts, written by the evaluation refresh only
+  // (ScoreDraws).
+  HitCounts HitClassCounts{};
 
   bool FileModified = false;
-  // kEvaluationIdle, kEvaluationRunning, or kEvaluationTimerStep while the
-  // random rows' timer runs its step; a running engine stops when it finds
-  // kEvaluationIdle after a pump.
-  int EvaluationActive = kEvaluationIdle;
   bool StoreIsNew = true;
   // The element 0..11 of the Zeigen menu that is checked; the lower panels
   // show its class.

@@ -23,7 +23,7 @@ void RunDeterminationSeries(AppState& state, EngineHost& host, int count,
   for (int i = 1; i <= count; ++i) {
     host.SetHelpLine(RunningHelpLine(i));
     determine(i);
-    if (state.EvaluationActive == kEvaluationIdle)
+    if (host.Stopped())
       break;
     if (!to_clipboard)
       continue;

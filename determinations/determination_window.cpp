@@ -1,5 +1,6 @@
 #include "determinations/determination_window.h"
 
+#include "core/draw_store.h"
 #include "core/number_format.h"
 #include "determinations/determination_series.h"
 #include "ui/command_frame.h"
@@ -7,8 +8,9 @@
 
 namespace zp {
 
-void DeterminationWindow::RowEvaluated() {
+void DeterminationWindow::MarkRow(const DeterminedRow& determined) {
   ShowPending();
+  SetMarkedRow(State(), determined.row);
   EvaluateMarkedRow();
 }
 

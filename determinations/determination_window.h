@@ -7,20 +7,18 @@
 
 #include <final/final.h>
 
+#include "determinations/row_drawing.h"
 #include "ui/count_box.h"
 #include "ui/engine_window.h"
 
 namespace zp {
 
-// The base of the determination windows: an engine window whose engines
-// end every row with the evaluation refresh of the main window, and that
-// runs series of determinations.
+// The base of the determination windows: an engine window that marks the
+// row each determination returns and runs the evaluation refresh of the
+// main window for it, and that runs series of determinations.
 class DeterminationWindow : public EngineWindow {
  public:
   using EngineWindow::EngineWindow;
-
-  // What is pending is drawn first, so the refresh's help line stands last.
-  void RowEvaluated() override;
 
   // Into the window's own progress label when it has one; otherwise into
   // the main window's progress line, where the clipboard's size stands.
@@ -34,6 +32,9 @@ class DeterminationWindow : public EngineWindow {
   // the host; determine builds one row. True when the series ran to its
   // end.
   bool RunSeries(int count, const std::function<void(EngineHost&)>& determine);
+  // Marks the row and runs the evaluation refresh; what is pending is drawn
+  // first, so the refresh's help line stands last.
+  void MarkRow(const DeterminedRow& determined);
   void SetProgressLabel(finalcut::FLabel& label);
   // What Enter in a box starts.
   void SetStartHandler(std::function<void()> start) {

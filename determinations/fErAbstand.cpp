@@ -54,8 +54,10 @@ void fErAbstand::InitLayout() {
     button->unsetShadow();
 }
 
-void fErAbstand::RunCheck(EngineHost& host, int equal_gaps) {
-  CheckDrawGaps(State(), host, equal_gaps, result_);
+void fErAbstand::RunCheck(EngineHost& /*host*/, int equal_gaps) {
+  FindingsRelay<DrawGapResult> relay{
+      *this, [this](const DrawGapResult& so_far) { Show(so_far); }};
+  result_ = CheckDrawGaps(State(), equal_gaps, relay).value_or(DrawGapResult{});
 }
 
 void fErAbstand::ClearResult() {
@@ -65,11 +67,15 @@ void fErAbstand::ClearResult() {
 }
 
 void fErAbstand::ShowResult() {
-  lListe.Mirror(result_.lines, LineGrowth::kAnywhere);
-  ShowLabelText(bzAnzahl, GapCountText(static_cast<int>(result_.lines.size())));
+  Show(result_);
+}
+
+void fErAbstand::Show(const DrawGapResult& result) {
+  lListe.Mirror(result.lines, LineGrowth::kAnywhere);
+  ShowLabelText(bzAnzahl, GapCountText(static_cast<int>(result.lines.size())));
   // The gaps belong to the marked row: they stay when the list is emptied.
-  if (!result_.gaps_text.empty())
-    ShowLabelText(bzZiehungsabstand, result_.gaps_text);
+  if (!result.gaps_text.empty())
+    ShowLabelText(bzZiehungsabstand, result.gaps_text);
 }
 
 ListReport fErAbstand::Report(int equal_gaps) const {

@@ -23,6 +23,7 @@ class fErAbstand final : public RowCheckWindow {
   void RunCheck(EngineHost& host, int equal_gaps) override;
   void ClearResult() override;
   void ShowResult() override;
+  void Show(const DrawGapResult& result);
   ListReport Report(int equal_gaps) const override;
 
   Label bzFortschritt{this};

@@ -126,7 +126,7 @@ void fErGewinn::DetermineOne(EngineHost& host) {
       CorrectedBoxValue(tAnzahl[1], kLowestSize, state.NumberRangeMax);
   std::mt19937& generator = ProgramRandom();
   SeedFromClock(generator);
-  FindRowWithHitDistribution(state, host, generator, size, bounds_);
+  MarkRow(FindRowWithHitDistribution(state, generator, size, bounds_, host));
 }
 
 void fErGewinn::cb_bSuchenClicked() {

@@ -120,10 +120,9 @@ void fErGlueck::DetermineOne(EngineHost& host) {
                                                   : RowStart::kMarkedNumbers;
   std::mt19937& generator = ProgramRandom();
   SeedFromClock(generator);
-  if (mode_ == LuckMode::kLucky)
-    DetermineLuckyRow(state, host, generator, size, start, considered_);
-  else
-    DetermineUnluckyRow(state, host, generator, size, start, considered_);
+  const auto determine =
+      mode_ == LuckMode::kLucky ? DetermineLuckyRow : DetermineUnluckyRow;
+  MarkRow(determine(state, generator, size, start, considered_, host));
   ShowCaption(Caption());
 }
 

@@ -1,5 +1,6 @@
 #include "determinations/fErHoroskop.h"
 
+#include "core/draw_store.h"
 #include "determinations/horoscope.h"
 #include "ui/command_frame.h"
 #include "ui/run_modal.h"
@@ -89,7 +90,10 @@ void HoroskopCommand() {
   });
   if (sign < 0)
     return;
-  ComputeHoroscopeNumbers(State(), NullHost(), SignNumberOf(sign));
+  const auto determined =
+      ComputeHoroscopeNumbers(State(), SignNumberOf(sign), NullHost());
+  if (determined)
+    SetMarkedRow(State(), determined->row);
   EvaluateMarkedRow();
 }
 

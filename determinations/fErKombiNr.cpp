@@ -92,29 +92,30 @@ void fErKombiNr::InitCallbacks() {
     box->SetChangeHandler([this] { cb_InputChanged(); });
 }
 
-void fErKombiNr::ShowFound() {
-  lListe.Mirror(lines_, LineGrowth::kAnywhere);
-  ShowLabelText(bzAnzahl,
-                CombinationCountText(static_cast<int>(lines_.size())));
+void fErKombiNr::ShowFound(const std::vector<std::string>& lines) {
+  lListe.Mirror(lines, LineGrowth::kAnywhere);
+  ShowLabelText(bzAnzahl, CombinationCountText(static_cast<int>(lines.size())));
 }
 
 void fErKombiNr::cb_bOKClicked() {
-  if (IsRunning() || State().EvaluationActive != kEvaluationIdle)
+  if (IsRunning() || App().EvaluationActive() != kEvaluationIdle)
     return;
   bDrucken.setDisable();
   bDrucken.redraw();
   lines_.clear();
-  ShowFound();
+  ShowFound(lines_);
   searched_end_digits_ = tEndziffer.getText().toString();
   const CombinationSearchRequest request{tVon.Value(0), tBis.Value(0),
                                          searched_end_digits_};
-  RunEngine([this, &request](EngineHost& host) {
-    if (mode_ == CombinationMode::kKombiNr)
-      SearchByKombiNr(State(), host, request, lines_);
-    else
-      SearchBySum(State(), host, request, lines_);
+  RunEngine([this, &request](EngineHost&) {
+    FindingsRelay<std::vector<std::string>> relay{
+        *this,
+        [this](const std::vector<std::string>& lines) { ShowFound(lines); }};
+    lines_ = mode_ == CombinationMode::kKombiNr
+                 ? SearchByKombiNr(State(), request, relay)
+                 : SearchBySum(State(), request, relay);
   });
-  ShowFound();
+  ShowFound(lines_);
   bDrucken.setEnable();
   bDrucken.redraw();
 }
@@ -130,17 +131,6 @@ void fErKombiNr::cb_bDruckenClicked() {
 void fErKombiNr::cb_InputChanged() {
   bDrucken.setDisable();
   bDrucken.redraw();
-}
-
-void fErKombiNr::DoEvents() {
-  if (App().PumpDue())
-    ShowFound();
-  EngineWindow::DoEvents();
-}
-
-void fErKombiNr::Message(std::string_view text, std::string_view title) {
-  ShowFound();
-  EngineWindow::Message(text, title);
 }
 
 // Enter starts the search unless a button has the focus.

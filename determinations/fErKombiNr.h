@@ -27,17 +27,13 @@ class fErKombiNr final : public EngineWindow {
 
   finalcut::FWidget& FirstFocus() { return tVon; }
 
-  // List and count follow the search at every pump and before a message.
-  void DoEvents() override;
-  void Message(std::string_view text, std::string_view title) override;
-
   void onKeyPress(finalcut::FKeyEvent* ev) override;
   void onShow(finalcut::FShowEvent* ev) override;
 
  private:
   void InitLayout();
   void InitCallbacks();
-  void ShowFound();
+  void ShowFound(const std::vector<std::string>& lines);
   void cb_bOKClicked();
   void cb_bDruckenClicked();
   void cb_InputChanged();

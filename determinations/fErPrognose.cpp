@@ -1,5 +1,6 @@
 #include "determinations/fErPrognose.h"
 
+#include "core/draw_store.h"
 #include "determinations/prognosis.h"
 #include "ui/command_frame.h"
 #include "ui/run_modal.h"
@@ -76,8 +77,12 @@ void fErPrognose::cb_bOKClicked() {
     kind = PrognosisKind::kFrequent;
   else if (oPrognoseart[1].isChecked())
     kind = PrognosisKind::kRare;
-  RunEngine(
-      [kind](EngineHost& host) { ComputePrognosis(State(), host, kind); });
+  RunEngine([this, kind](EngineHost& host) {
+    // The field stays empty while the followers are counted.
+    ClearNumberField(State());
+    EvaluateMarkedRow();
+    MarkRow(ComputePrognosis(State(), kind, host));
+  });
 }
 
 namespace {

@@ -58,8 +58,11 @@ void fErZerleg::InitLayout() {
     button->unsetShadow();
 }
 
-void fErZerleg::RunCheck(EngineHost& host, int subset_size) {
-  CheckDecomposition(State(), host, subset_size, result_);
+void fErZerleg::RunCheck(EngineHost& /*host*/, int subset_size) {
+  FindingsRelay<DecompositionResult> relay{
+      *this, [this](const DecompositionResult& so_far) { Show(so_far); }};
+  result_ = CheckDecomposition(State(), subset_size, relay)
+                .value_or(DecompositionResult{});
 }
 
 void fErZerleg::ClearResult() {
@@ -69,8 +72,12 @@ void fErZerleg::ClearResult() {
 }
 
 void fErZerleg::ShowResult() {
-  lNormal.Mirror(result_.normal, LineGrowth::kAnywhere);
-  lSortiert.Mirror(result_.sorted, LineGrowth::kAnywhere);
+  Show(result_);
+}
+
+void fErZerleg::Show(const DecompositionResult& result) {
+  lNormal.Mirror(result.normal, LineGrowth::kAnywhere);
+  lSortiert.Mirror(result.sorted, LineGrowth::kAnywhere);
 }
 
 ListReport fErZerleg::Report(int subset_size) const {

@@ -23,6 +23,7 @@ class fErZerleg final : public RowCheckWindow {
   void RunCheck(EngineHost& host, int subset_size) override;
   void ClearResult() override;
   void ShowResult() override;
+  void Show(const DecompositionResult& result);
   ListReport Report(int subset_size) const override;
 
   finalcut::FButtonGroup rZerlegung{"Zerlegung in", this};

@@ -8,6 +8,7 @@
 #include "ui/command_frame.h"
 #include "ui/run_modal.h"
 #include "ui/wide_text.h"
+#include "ui/zp_app.h"
 
 namespace zp {
 namespace {
@@ -62,20 +63,25 @@ void fErZufall::onShow(finalcut::FShowEvent* ev) {
 void fErZufall::onTimer(finalcut::FTimerEvent* ev) {
   if (ev->getTimerId() != timer_id_)
     return;
-  AppState& state = State();
-  if (state.EvaluationActive == kEvaluationRunning)
-    state.EvaluationActive = kEvaluationTimerStep;
+  ZpApp& app = App();
+  if (app.EvaluationActive() == kEvaluationRunning)
+    app.SetEvaluationActive(kEvaluationTimerStep);
 }
 
+// The timer's step stops the engine after its row; the run goes on.
 void fErZufall::DetermineOne(EngineHost& host, int size) {
-  AppState& state = State();
-  state.EvaluationActive = kEvaluationRunning;
+  ZpApp& app = App();
+  app.SetEvaluationActive(kEvaluationRunning);
   std::mt19937& generator = ProgramRandom();
   SeedFromClock(generator);
   timer_id_ = addTimer(kRowMilliseconds);
-  ShuffleRandomRow(state, host, generator, size);
+  const auto shuffled = ShuffleRandomRow(State(), generator, size, host);
   delTimer(timer_id_);
   timer_id_ = 0;
+  if (app.EvaluationActive() == kEvaluationTimerStep)
+    app.SetEvaluationActive(kEvaluationRunning);
+  if (shuffled)
+    MarkRow(*shuffled);
 }
 
 void fErZufall::cb_bStartenClicked() {

@@ -68,7 +68,7 @@ int RowCheckWindow::SelectedValue() const {
 }
 
 void RowCheckWindow::cb_bOKClicked() {
-  if (IsRunning() || State().EvaluationActive != kEvaluationIdle)
+  if (IsRunning() || App().EvaluationActive() != kEvaluationIdle)
     return;
   checked_value_ = SelectedValue();
   ClearResult();
@@ -91,12 +91,6 @@ void RowCheckWindow::cb_OptionClicked() {
   print_->setDisable();
   print_->redraw();
   ClearResult();
-}
-
-void RowCheckWindow::DoEvents() {
-  if (App().PumpDue())
-    ShowResult();
-  EngineWindow::DoEvents();
 }
 
 // Enter runs the check unless a button has the focus; Alt and the digit of

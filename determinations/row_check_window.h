@@ -42,9 +42,6 @@ class RowCheckWindow : public EngineWindow {
   virtual void ShowResult() = 0;
   virtual ListReport Report(int value) const = 0;
 
-  // The result follows the check at every pump.
-  void DoEvents() override;
-
  private:
   int SelectedValue() const;
   void cb_bOKClicked();

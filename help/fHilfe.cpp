@@ -13,6 +13,7 @@
 #include "ui/message_box.h"
 #include "ui/run_modal.h"
 #include "ui/wide_text.h"
+#include "ui/zp_app.h"
 
 namespace zp {
 namespace {
@@ -425,7 +426,7 @@ namespace {
 
 // F1 does nothing while an evaluation runs.
 void HilfeInhaltCommand() {
-  if (State().EvaluationActive == kEvaluationRunning)
+  if (App().EvaluationActive() == kEvaluationRunning)
     return;
   ShowHelpTopic(State().HelpTopic);
 }

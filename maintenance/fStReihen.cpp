@@ -8,6 +8,7 @@
 #include "ui/command_frame.h"
 #include "ui/run_modal.h"
 #include "ui/wide_text.h"
+#include "ui/zp_app.h"
 
 namespace zp {
 namespace {
@@ -159,7 +160,7 @@ void fStReihen::cb_bDruckenClicked() {
 }
 
 void fStReihen::cb_bAbbrechenClicked() {
-  State().EvaluationActive = kEvaluationIdle;
+  App().SetEvaluationActive(kEvaluationIdle);
   hide();
 }
 

@@ -60,7 +60,7 @@ class Display {
   std::chrono::steady_clock::time_point last_{};
 };
 
-SystemFileResult ScoreAllRows(AppState& state, SystemFileReader& reader,
+SystemFileResult ScoreAllRows(const AppState& state, SystemFileReader& reader,
                               EngineHost& host, SystemFileView& view) {
   SystemFileResult result;
   SystemScorer scorer(state, reader.MaxRows());
@@ -77,7 +77,7 @@ SystemFileResult ScoreAllRows(AppState& state, SystemFileReader& reader,
     result.rows += static_cast<std::int64_t>(rows.size());
     display.Refresh(scorer.Totals(), false);
     host.DoEvents();
-    if (state.EvaluationActive == kEvaluationIdle) {
+    if (host.Stopped()) {
       result.outcome = SystemFileOutcome::kAborted;
       return result;
     }
@@ -111,7 +111,7 @@ std::unique_ptr<SystemFileReader> OpenSystemFileByName(
   return OpenSystemFile(kind, FullFileName(directory, name), name);
 }
 
-SystemFileResult ReadSystemFile(AppState& state, SystemFileReader& reader,
+SystemFileResult ReadSystemFile(const AppState& state, SystemFileReader& reader,
                                 EngineHost& host, SystemFileView& view) {
   SystemFileResult result;
   try {
@@ -124,7 +124,7 @@ SystemFileResult ReadSystemFile(AppState& state, SystemFileReader& reader,
   return result;
 }
 
-SystemFileResult EvaluateSystemFile(AppState& state,
+SystemFileResult EvaluateSystemFile(const AppState& state,
                                     const std::string& directory,
                                     const std::string& name, EngineHost& host,
                                     SystemFileView& view) {
@@ -135,7 +135,6 @@ SystemFileResult EvaluateSystemFile(AppState& state,
   } catch (const FileError& error) {
     result = Failed(host, error);
   }
-  state.EvaluationActive = kEvaluationIdle;
   return result;
 }
 

@@ -8,11 +8,11 @@
 #include "core/hit_class.h"
 #include "core/number_format.h"
 #include "output/print_layout.h"
-#include "statistics/hit_analysis.h"
 #include "ui/command_frame.h"
 #include "ui/message_box.h"
 #include "ui/run_modal.h"
 #include "ui/wide_text.h"
+#include "ui/zp_app.h"
 
 namespace zp {
 namespace {
@@ -169,7 +169,7 @@ StatisticInputs fStListe::ReadInputs() {
 }
 
 void fStListe::cb_bOKClicked() {
-  if (IsRunning() || State().EvaluationActive != kEvaluationIdle)
+  if (IsRunning() || App().EvaluationActive() != kEvaluationIdle)
     return;
   EnableResultButtons(false);
   lists_.Clear();
@@ -184,7 +184,7 @@ void fStListe::cb_bOKClicked() {
   }
   StatisticResult result;
   const bool completed = RunEngine(
-      [&](EngineHost& host) { result = entry_.engine(state, host, inputs); });
+      [&](EngineHost& host) { result = entry_.engine(state, inputs, host); });
   if (completed && result.completed)
     ShowResult(result);
   EnableResultButtons(true);
@@ -195,7 +195,7 @@ void fStListe::ShowResult(const StatisticResult& result) {
     lists_.Add(line);
   lists_.ShowLists();
   lists_.ShowChart(result.chart_rows, result.chart_columns,
-                   result.chart_column_offset);
+                   result.chart_column_offset, result.values);
 }
 
 void fStListe::cb_bGrafikClicked() {
@@ -252,12 +252,8 @@ void StatisticCommand(CommandId id, const StatisticEntry& entry) {
   const CommandFrame frame{id, entry.help_line};
   if (frame.Refused())
     return;
-  ClearResultCounts(State());
   RunPerUseDialog<fStListe>(
       [](fStListe& window) { RunModal(window, &window.FirstFocus()); }, entry);
-  // The week graph of the number-field window shows its value label from
-  // the counters the statistic used: they get the weeks back.
-  CountWeekHits(State(), std::max(0, CodeOfMenuElement(ChosenHitClassItem())));
 }
 
 std::vector<CommandRegistration> RegisterStatistics() {

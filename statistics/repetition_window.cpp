@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/draw_store.h"
 #include "output/fDrucken.h"
 #include "output/print_layout.h"
 #include "output/search_reports.h"
@@ -126,7 +127,7 @@ void RepetitionWindow::ShowSearchState(bool searching) {
 // test and the first call finishes the run.
 void RepetitionWindow::cb_bSuchenClicked() {
   if (IsRunning()) {
-    State().EvaluationActive = kEvaluationIdle;
+    App().SetEvaluationActive(kEvaluationIdle);
     ShowSearchState(false);
     return;
   }
@@ -135,17 +136,26 @@ void RepetitionWindow::cb_bSuchenClicked() {
   lListe.Empty();
   progress_text_.clear();
   searched_repeat_count_ = kind_ == RepetitionKind::kFours ? RepeatCount() : 0;
-  RunEngine([this, start_year](EngineHost& host) {
-    if (kind_ == RepetitionKind::kFours) {
-      SearchRepeatedFours(State(), host, searched_repeat_count_, start_year,
-                          lines_);
-    } else {
-      SearchRepeatedFives(State(), host, start_year, lines_);
-    }
+  lines_.clear();
+  RepetitionResult result;
+  RunEngine([this, start_year, &result](EngineHost&) {
+    FindingsRelay<std::vector<std::string>> relay{
+        *this, [this](const std::vector<std::string>& lines) {
+          lListe.Mirror(lines, LineGrowth::kAtEnd);
+        }};
+    const AppState& state = State();
+    result = kind_ == RepetitionKind::kFours
+                 ? SearchRepeatedFours(state, searched_repeat_count_,
+                                       start_year, relay)
+                 : SearchRepeatedFives(state, start_year, relay);
   });
+  lines_ = std::move(result.lines);
   lListe.Mirror(lines_, LineGrowth::kAtEnd);
   ShowLabelText(bzWocheJahr, progress_text_);
   ShowSearchState(false);
+  // The last subset tested stays marked.
+  if (result.last_subset)
+    SetMarkedRow(State(), *result.last_subset);
   EvaluateMarkedRow();
 }
 
@@ -157,20 +167,9 @@ void RepetitionWindow::cb_bDruckenClicked() {
   });
 }
 
-void RepetitionWindow::DoEvents() {
-  if (App().PumpDue())
-    lListe.Mirror(lines_, LineGrowth::kAtEnd);
-  EngineWindow::DoEvents();
-}
-
 void RepetitionWindow::SetProgressText(std::string_view text) {
   progress_text_ = text;
   EngineWindow::SetProgressText(text);
-}
-
-void RepetitionWindow::Message(std::string_view text, std::string_view title) {
-  lListe.Mirror(lines_, LineGrowth::kAtEnd);
-  EngineWindow::Message(text, title);
 }
 
 // Enter is the start button's; Alt+2..Alt+4 choose the repeat count, as

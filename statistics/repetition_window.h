@@ -26,9 +26,6 @@ class RepetitionWindow : public EngineWindow {
  public:
   finalcut::FWidget& FirstFocus() { return tStartjahr; }
 
-  // The list follows the search at every pump and before a message.
-  void DoEvents() override;
-  void Message(std::string_view text, std::string_view title) override;
   // The last progress text stays after the search: it tells where the
   // search ended or was stopped.
   void SetProgressText(std::string_view text) override;

@@ -47,15 +47,12 @@ class ProgressText {
 // the list without repeated lines.
 class RepetitionSearch {
  public:
-  RepetitionSearch(AppState& state, EngineHost& host,
-                   std::vector<std::string>& lines)
-      : state_(state), host_(host), lines_(lines) {
-    lines_.clear();
-  }
+  RepetitionSearch(const AppState& state, RepetitionHost& host)
+      : state_(state), host_(host) {}
 
-  bool Running() const { return state_.EvaluationActive != kEvaluationIdle; }
-  const HitCounts& Counts() const { return state_.HitClassCounts; }
-  int ListedCount() const { return static_cast<int>(lines_.size()); }
+  bool Running() const { return !host_.Stopped(); }
+  const HitCounts& Counts() const { return counts_; }
+  int ListedCount() const { return static_cast<int>(result_.lines.size()); }
 
   // Word index of the first draw of the start year (raised to the range
   // start's year); -1 when no draw has that year.
@@ -77,24 +74,19 @@ class RepetitionSearch {
     const std::uint16_t* w = &state_.DrawStore[word_index];
     host_.SetProgressText(
         progress_.Format(w[0] & 0xFF, w[0] >> 8, ListedCount()));
-    state_.MarkedMask = {w[1], w[2], w[3],
-                         static_cast<std::uint16_t>(w[4] & 0xFF)};
-    Score();
+    Score({w[1], w[2], w[3], static_cast<std::uint16_t>(w[4] & 0xFF)});
   }
 
-  // Marks the subset's numbers in the field and in MarkedMask, scores them
-  // and returns the draws that hold all of them.
+  // Shows the subset's numbers in the field, scores them and returns the
+  // draws that hold all of them.
   int TestSubset(const Row& row, const PositionSubset& subset) {
-    ClearMarkedMask(state_);
-    ClearNumberField(state_);
-    for (int i = 0; i < subset.size; ++i) {
-      const int n = row[subset.positions[i] - 1];
-      MarkNumber(state_, n);
-      AddToMask(state_, n);
-    }
-    host_.NumberFieldChanged();
-    Score();
-    return state_.HitClassCounts[subset.size];
+    NumberMask mask{};
+    for (int i = 0; i < subset.size; ++i)
+      AddToMask(mask, row[subset.positions[i] - 1]);
+    result_.last_subset = mask;
+    host_.ShowRow(mask);
+    Score(mask);
+    return counts_[subset.size];
   }
 
   // Lists the subset unless it is listed already; true when it was added.
@@ -105,23 +97,23 @@ class RepetitionSearch {
     if (std::find(keys_.begin(), keys_.end(), key) != keys_.end())
       return false;
     keys_.push_back(key);
-    lines_.push_back(Line(row, subset, count));
+    result_.lines.push_back(Line(row, subset, count));
     return true;
   }
 
-  void EndCandidate() {
-    ClearMarkedMask(state_);
-    ResetHitClassCounts(state_);
+  void LimitReached() {
+    host_.ShowFindings(result_.lines);
+    host_.Message(kListLimitMessage, "");
   }
 
-  void LimitReached() { host_.Message(kListLimitMessage, ""); }
+  RepetitionResult Take() { return std::move(result_); }
 
  private:
-  void Score() {
+  void Score(const NumberMask& mask) {
+    host_.ShowFindings(result_.lines);
     host_.DoEvents();
-    ResetHitClassCounts(state_);
-    ScoreDraws(state_);
-    host_.ShowCounts(state_.HitClassCounts);
+    counts_ = CountHitClasses(state_, mask);
+    host_.ShowCounts(mask, counts_);
   }
 
   static std::string Line(const Row& row, const PositionSubset& subset,
@@ -138,9 +130,10 @@ class RepetitionSearch {
     return line;
   }
 
-  AppState& state_;
-  EngineHost& host_;
-  std::vector<std::string>& lines_;
+  const AppState& state_;
+  RepetitionHost& host_;
+  RepetitionResult result_;
+  HitCounts counts_{};
   // Every line listed is known by its numbers: within one search the same
   // numbers always give the same line.
   std::vector<std::uint32_t> keys_;
@@ -216,9 +209,10 @@ int SearchStartYear(std::string_view text) {
   return YearCodeFromTwoDigits(value);
 }
 
-void SearchRepeatedFours(AppState& state, EngineHost& host, int repeat_count,
-                         int start_year_code, std::vector<std::string>& lines) {
-  RepetitionSearch search(state, host, lines);
+RepetitionResult SearchRepeatedFours(const AppState& state, int repeat_count,
+                                     int start_year_code,
+                                     RepetitionHost& host) {
+  RepetitionSearch search(state, host);
   for (int w = search.FirstCandidate(start_year_code);
        !search.IsEnd(w) && search.Running(); w += kWordsPerDraw) {
     if (!IsDrawInRange(state, w))
@@ -227,15 +221,15 @@ void SearchRepeatedFours(AppState& state, EngineHost& host, int repeat_count,
     if (MayRepeatFour(search.Counts(), repeat_count) &&
         !TestFours(search, DecodeDrawAt(state, w).numbers, repeat_count)) {
       search.LimitReached();
-      return;
+      break;
     }
-    search.EndCandidate();
   }
+  return search.Take();
 }
 
-void SearchRepeatedFives(AppState& state, EngineHost& host, int start_year_code,
-                         std::vector<std::string>& lines) {
-  RepetitionSearch search(state, host, lines);
+RepetitionResult SearchRepeatedFives(const AppState& state, int start_year_code,
+                                     RepetitionHost& host) {
+  RepetitionSearch search(state, host);
   int found = 0;
   for (int w = search.FirstCandidate(start_year_code);
        !search.IsEnd(w) && search.Running(); w += kWordsPerDraw) {
@@ -245,10 +239,10 @@ void SearchRepeatedFives(AppState& state, EngineHost& host, int start_year_code,
     if (MayRepeatFive(search.Counts()) &&
         !TestFives(search, DecodeDrawAt(state, w).numbers, found)) {
       search.LimitReached();
-      return;
+      break;
     }
-    search.EndCandidate();
   }
+  return search.Take();
 }
 
 }  // namespace zp

@@ -1,6 +1,7 @@
 #ifndef ZP_STATISTICS_REPETITIONS_H_
 #define ZP_STATISTICS_REPETITIONS_H_
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,25 +21,33 @@ inline constexpr int kFivesFoundLimit = 275;
 // 00..49 meaning 2000..2049 ("55" -> 55, "05" -> 105).
 int SearchStartYear(std::string_view text);
 
+// What a search found: the lines in the order found, and the last subset
+// it tested (none when it tested none), which the command marks.
+struct RepetitionResult {
+  std::vector<std::string> lines;
+  std::optional<NumberMask> last_subset;
+};
+
+// The lines a search has listed so far go to host.ShowFindings.
+using RepetitionHost = FindingsHost<std::vector<std::string>>;
+
 // Both searches take every draw of the range from the first draw of the
 // start year on (a start year before the range start is raised to it), test
-// its four- or five-number subsets against the draws of the range with
-// ScoreDraws and list each qualifying subset once, as " 3 11 19 25  =  3 mal
-// 4 Treffer". They empty `lines` first and append to it while they run.
-// The subset under test is marked in the number field (host:
-// NumberFieldChanged), the counts of every pass go to host.ShowCounts and
-// the progress text ("Prüfe 23/95 - 4") to host.SetProgressText. A search
-// stops when EvaluationActive is idle after a pump. Afterwards the last
-// subset tested stays marked; the caller re-evaluates the marked row.
+// its four- or five-number subsets against the draws of the range and list
+// each qualifying subset once, as " 3 11 19 25  =  3 mal 4 Treffer".
+// The subset under test is shown in the number field (host.ShowRow), the
+// counts of every pass go to host.ShowCounts and the progress text
+// ("Prüfe 23/95 - 4") to host.SetProgressText. A search pumps before every
+// pass and stops when the host says so.
 
 // Four-number sets found in exactly repeat_count draws (2 or 3), or in four
 // and more for repeat_count 4. Ends with kListLimitMessage at 550 lines.
-void SearchRepeatedFours(AppState& state, EngineHost& host, int repeat_count,
-                         int start_year_code, std::vector<std::string>& lines);
+RepetitionResult SearchRepeatedFours(const AppState& state, int repeat_count,
+                                     int start_year_code, RepetitionHost& host);
 // Five-number sets found in at least two draws. Ends with kListLimitMessage
 // after 275 qualifying subsets, repeats included.
-void SearchRepeatedFives(AppState& state, EngineHost& host, int start_year_code,
-                         std::vector<std::string>& lines);
+RepetitionResult SearchRepeatedFives(const AppState& state, int start_year_code,
+                                     RepetitionHost& host);
 
 }  // namespace zp
 

@@ -7,12 +7,6 @@
 
 namespace zp::statistic_run {
 
-int ScoreForTotal(AppState& state) {
-  ResetHitClassCounts(state);
-  ScoreDraws(state);
-  return DrawsInRange(state);
-}
-
 bool DrawContains(const std::uint16_t* w, int p, int mode) {
   const NumberMask six{w[1], w[2], w[3],
                        static_cast<std::uint16_t>(w[4] & 0xFF)};
@@ -28,7 +22,7 @@ bool DrawContains(const std::uint16_t* w, int p, int mode) {
   }
 }
 
-bool RecordRecency(AppState& state, EngineHost& host, int mode,
+bool RecordRecency(const AppState& state, EngineHost& host, int mode,
                    std::span<int> recency) {
   constexpr int kMaxBack = 300;
   int i = DrawStoreEnd(state) - kWordsPerDraw;
@@ -36,7 +30,7 @@ bool RecordRecency(AppState& state, EngineHost& host, int mode,
     i -= kWordsPerDraw;
   for (int back = 1; i >= 0 && back <= kMaxBack; ++back) {
     host.DoEvents();
-    if (Stopped(state))
+    if (host.Stopped())
       return false;
     if (IsDrawInRange(state, i)) {
       host.SetProgress(back, kMaxBack);
@@ -50,26 +44,18 @@ bool RecordRecency(AppState& state, EngineHost& host, int mode,
   return true;
 }
 
-TemporaryMask::TemporaryMask(AppState& state) : state_(state) {
-  SaveMarkedMask(state_);
-}
-
-TemporaryMask::~TemporaryMask() {
-  RestoreMarkedMask(state_);
-  ResetHitClassCounts(state_);
-  ScoreDraws(state_);
-}
-
-StatisticResult Completed(const AppState& state, std::vector<std::string> lines,
-                          int columns, const RulerRows& ruler, int offset) {
+StatisticResult Completed(const ResultValues& values,
+                          std::vector<std::string> lines, int columns,
+                          const RulerRows& ruler, int offset) {
   StatisticResult result;
   result.completed = true;
+  result.values = values;
   for (std::string& line : lines)
     result.lines.Add(std::move(line));
-  const std::span<const int> values(&state.ResultCounts[offset + 1],
-                                    static_cast<std::size_t>(columns));
+  const std::span<const int> shown(&values[offset + 1],
+                                   static_cast<std::size_t>(columns));
   result.chart_rows = StatisticChartRows(
-      BuildBarChart(values, kStatisticBarRows), {ruler[0], ruler[1], ruler[2]});
+      BuildBarChart(shown, kStatisticBarRows), {ruler[0], ruler[1], ruler[2]});
   result.chart_columns = columns;
   result.chart_column_offset = offset;
   return result;

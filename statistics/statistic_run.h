@@ -16,13 +16,6 @@
 
 namespace zp::statistic_run {
 
-inline bool Stopped(const AppState& state) {
-  return state.EvaluationActive == kEvaluationIdle;
-}
-
-// Scores the marked mask and returns the number of draws in the range.
-int ScoreForTotal(AppState& state);
-
 // The draw's six numbers, or its Zusatzzahl, or both, by mode: the numbers
 // a draw counts for.
 template <class Count>
@@ -39,12 +32,12 @@ void ForEachCountedNumber(const DecodedDraw& draw, int mode, Count count) {
 bool DrawContains(const std::uint16_t* w, int p, int mode);
 
 // Visits the draws of the range in store order, as the forward statistics
-// do: before each draw pending events run and the run stops when it was
-// aborted; each draw in range moves the progress bar (done of total) and is
-// visited with its word index. With needs_following the last draw of the
-// store is not visited. Returns false when the run was stopped.
+// do: before each draw pending events run and the run ends when the host
+// stops it; each draw in range moves the progress bar (done of total) and
+// is visited with its word index. With needs_following the last draw of
+// the store is not visited. Returns false when the run was stopped.
 template <class Visit>
-bool ForEachDrawInRange(AppState& state, EngineHost& host, int total,
+bool ForEachDrawInRange(const AppState& state, EngineHost& host, int total,
                         Visit visit, bool needs_following = false) {
   long long done = 0;
   const std::uint16_t* store = state.DrawStore.data();
@@ -52,7 +45,7 @@ bool ForEachDrawInRange(AppState& state, EngineHost& host, int total,
     if (needs_following && store[i + kWordsPerDraw] == 0)
       break;
     host.DoEvents();
-    if (Stopped(state))
+    if (host.Stopped())
       return false;
     if (!IsDrawInRange(state, i))
       continue;
@@ -66,22 +59,8 @@ bool ForEachDrawInRange(AppState& state, EngineHost& host, int total,
 // Walks back from the last draw of the range over at most 300 store
 // positions; each draw in range records back (1 = that last draw) for its
 // counted numbers where recency is still 0. Returns false when stopped.
-bool RecordRecency(AppState& state, EngineHost& host, int mode,
+bool RecordRecency(const AppState& state, EngineHost& host, int mode,
                    std::span<int> recency);
-
-// Replaces the marked mask for a statistic; afterwards the marked row is
-// back and the draws are scored against it again, so the hit counts and the
-// classes of the draws describe the marked row (also after a stop).
-class TemporaryMask {
- public:
-  explicit TemporaryMask(AppState& state);
-  ~TemporaryMask();
-  TemporaryMask(const TemporaryMask&) = delete;
-  TemporaryMask& operator=(const TemporaryMask&) = delete;
-
- private:
-  AppState& state_;
-};
 
 // The lines of the columns first..last for which include(j) holds, made by
 // line(j), in column order.
@@ -101,10 +80,11 @@ std::vector<std::string> ColumnLines(int first, int last, Line line) {
       first, last, [](int) { return true; }, line);
 }
 
-// The result of a completed run: the lines in column order, the same sorted,
-// and the chart over ResultCounts[offset + 1 .. offset + columns].
-StatisticResult Completed(const AppState& state, std::vector<std::string> lines,
-                          int columns, const RulerRows& ruler, int offset = 0);
+// The result of a completed run: the values, the lines in column order and
+// sorted, and the chart over values[offset + 1 .. offset + columns].
+StatisticResult Completed(const ResultValues& values,
+                          std::vector<std::string> lines, int columns,
+                          const RulerRows& ruler, int offset = 0);
 
 }  // namespace zp::statistic_run
 

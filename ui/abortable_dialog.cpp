@@ -1,7 +1,6 @@
 #include "ui/abortable_dialog.h"
 
-#include "core/app_state.h"
-#include "ui/command_frame.h"
+#include "ui/zp_app.h"
 
 namespace zp {
 
@@ -13,7 +12,7 @@ void AbortableDialog::SetAbortButton(finalcut::FButton& button) {
 
 void AbortableDialog::RequestAbort() {
   if (running_) {
-    State().EvaluationActive = kEvaluationIdle;
+    App().SetEvaluationActive(kEvaluationIdle);
     close_requested_ = true;
     return;
   }
@@ -21,22 +20,22 @@ void AbortableDialog::RequestAbort() {
 }
 
 bool AbortableDialog::RunComputation(const std::function<void()>& computation) {
-  AppState& state = State();
-  if (running_ || state.EvaluationActive != kEvaluationIdle)
+  ZpApp& app = App();
+  if (running_ || app.EvaluationActive() != kEvaluationIdle)
     return false;
   running_ = true;
   close_requested_ = false;
-  state.EvaluationActive = kEvaluationRunning;
+  app.SetEvaluationActive(kEvaluationRunning);
   try {
     computation();
   } catch (...) {
-    state.EvaluationActive = kEvaluationIdle;
+    app.SetEvaluationActive(kEvaluationIdle);
     running_ = false;
     throw;
   }
   const bool completed =
-      state.EvaluationActive != kEvaluationIdle && !close_requested_;
-  state.EvaluationActive = kEvaluationIdle;
+      app.EvaluationActive() != kEvaluationIdle && !close_requested_;
+  app.SetEvaluationActive(kEvaluationIdle);
   running_ = false;
   if (close_requested_) {
     close_requested_ = false;

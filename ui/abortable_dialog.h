@@ -11,8 +11,8 @@ namespace zp {
 // Hiding a modal dialog while such a pump runs would end only the pump's
 // loop and leave the dialog's own loop running hidden, so the abort button,
 // Esc and the window's Close all go through RequestAbort: while a run is
-// under way it clears AppState::EvaluationActive (the engine stops at its
-// next step) and the dialog closes once RunComputation has returned.
+// under way it clears the run flag (the engine stops at its next step) and the
+// dialog closes once RunComputation has returned.
 class AbortableDialog : public finalcut::FDialog {
  public:
   explicit AbortableDialog(finalcut::FWidget* parent = nullptr);
@@ -29,7 +29,7 @@ class AbortableDialog : public finalcut::FDialog {
   void onShow(finalcut::FShowEvent* ev) override;
 
  protected:
-  // Runs computation with AppState::EvaluationActive set. Does nothing and
+  // Runs computation with the run flag set. Does nothing and
   // returns false while any evaluation is active (a second click on the
   // start button). Returns true when the computation ran to its end without
   // an abort.

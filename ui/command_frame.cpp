@@ -185,7 +185,6 @@ class ShellHost final : public EngineHost {
     zp::SetProgressText(text);
     ShowNow();
   }
-  void NumberFieldChanged() override { RefreshNumberField(); }
 
  private:
   // Loading and saving let no events run, so their progress is written to

@@ -133,8 +133,7 @@ void RestoreProgressLine();
 
 // The host for work started from the main window (loading, saving): it
 // pumps no events (only an engine window does), help and progress texts
-// go to the number-field window's status lines at once, a changed number
-// field is repainted.
+// go to the number-field window's status lines at once.
 EngineHost& WindowHost();
 // Wiring done once by the menu bar.
 void SetMenuItem(CommandId id, finalcut::FMenuItem* item,

@@ -2,6 +2,7 @@
 
 #include "core/text_width.h"
 #include "ui/command_frame.h"
+#include "ui/fStZahlen.h"
 #include "ui/hit_count_panel.h"
 #include "ui/message_box.h"
 #include "ui/wide_text.h"
@@ -20,10 +21,18 @@ void EngineWindow::SetProgressLabel(finalcut::FLabel& label) {
 // The pending updates are drawn only when a pump is due: the pump then
 // writes them to the terminal, and steps in between cost no drawing.
 void EngineWindow::DoEvents() {
-  if (!App().PumpDue())
+  if (!PumpDue())
     return;
   ShowPending();
   App().Pump(*this);
+}
+
+bool EngineWindow::PumpDue() const {
+  return App().PumpDue();
+}
+
+bool EngineWindow::Stopped() const {
+  return App().EvaluationActive() != kEvaluationRunning;
 }
 
 void EngineWindow::SetHelpLine(std::string_view text) {
@@ -40,12 +49,13 @@ void EngineWindow::SetProgress(long long done, long long total) {
   updates_.SetProgress(done, total);
 }
 
-void EngineWindow::ShowCounts(const HitCounts& counts) {
+void EngineWindow::ShowCounts(const NumberMask& /*row*/,
+                              const HitCounts& counts) {
   updates_.ShowCounts(counts);
 }
 
-void EngineWindow::NumberFieldChanged() {
-  updates_.NumberFieldChanged();
+void EngineWindow::ShowRow(const NumberMask& row) {
+  updates_.ShowRow(row);
 }
 
 void EngineWindow::Message(std::string_view text, std::string_view title) {
@@ -84,8 +94,8 @@ void EngineWindow::ShowPending() {
   }
   if (pending.counts)
     ShowHitCounts(*pending.counts);
-  if (pending.number_field_changed)
-    RefreshNumberField();
+  if (pending.row)
+    NumberWindow().ShowRowUnderTest(*pending.row);
   if (pending.help_line)
     zp::SetHelpLine(*pending.help_line);
 }

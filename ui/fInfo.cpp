@@ -22,10 +22,9 @@ constexpr std::array<const char*, 8> kEmblem = {
 };
 
 void InfoCommand() {
-  AppState& state = State();
-  state.EvaluationActive = kEvaluationRunning;
+  App().SetEvaluationActive(kEvaluationRunning);
   ShowInfoBox(kInfoMenuTimeoutMs);
-  state.EvaluationActive = kEvaluationIdle;
+  App().SetEvaluationActive(kEvaluationIdle);
 }
 
 const CommandRegistration kInfo{CommandId::kInfo, InfoCommand};

@@ -122,6 +122,10 @@ void fStZahlen::RefreshNumberField() {
   bdZahlenFeld.Refresh(state_);
 }
 
+void fStZahlen::ShowRowUnderTest(const NumberMask& row) {
+  bdZahlenFeld.ShowRow(row, state_);
+}
+
 void fStZahlen::ApplyColours() {
   bdZahlenFeld.Repaint(state_);
   rTreffer0.ShowCounts(state_.HitClassCounts, state_.Colours);

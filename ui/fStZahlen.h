@@ -37,6 +37,8 @@ class fStZahlen final : public finalcut::FWindow {
   // EvaluateMarkedRow ends (without scoring again).
   void RedrawResultPanels();
   void RefreshNumberField();
+  // The row an engine tests, in the number field; the marks stay.
+  void ShowRowUnderTest(const NumberMask& row);
   // Field colours onto the field, the counts and the panels; theme colours
   // onto the status lines.
   void ApplyColours();

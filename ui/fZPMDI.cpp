@@ -151,7 +151,7 @@ void fZPMDI::onTimer(finalcut::FTimerEvent* ev) {
 void fZPMDI::RunStartup() {
   App().SetEventLoopRunning(true);
   ActivateNumberWindow();
-  ShowAboutBoxAtStartup(state_);
+  ShowAboutBoxAtStartup(App());
   RunCommand(CommandId::kDateiOeffnen);
 }
 

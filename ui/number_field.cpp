@@ -53,10 +53,22 @@ void NumberField::Repaint(const AppState& state) {
     redraw();
 }
 
-// Marked: field back and marked fore; unmarked: black on light grey.
+void NumberField::ShowRow(const NumberMask& row, const AppState& state) {
+  for (int n = 1; n <= kHighestNumber; ++n) {
+    const bool marked = MaskContains(n, row) != 0;
+    const Look look{marked, n <= state.NumberRangeMax};
+    if (look != shown_[static_cast<std::size_t>(n)])
+      ShowLook(state, n, marked);
+  }
+}
+
 void NumberField::RefreshNumber(const AppState& state, int n) {
+  ShowLook(state, n, IsMarked(state, n));
+}
+
+// Marked: field back and marked fore; unmarked: black on light grey.
+void NumberField::ShowLook(const AppState& state, int n, bool marked) {
   BoxLabel& label = *Zahl[static_cast<std::size_t>(n)];
-  const bool marked = IsMarked(state, n);
   const bool enabled = n <= state.NumberRangeMax;
   shown_[static_cast<std::size_t>(n)] = {marked, enabled};
   if (marked) {

@@ -28,6 +28,9 @@ class NumberField : public finalcut::FWidget {
   void Refresh(const AppState& state);
   // Only label n (after it was toggled).
   void RefreshNumber(const AppState& state, int n);
+  // The marks of row instead of the state's, for the row an engine tests;
+  // the next Refresh shows the state's again.
+  void ShowRow(const NumberMask& row, const AppState& state);
   // Every label anew (after a colour change).
   void Repaint(const AppState& state);
 
@@ -35,6 +38,8 @@ class NumberField : public finalcut::FWidget {
   void draw() override;
 
  private:
+  void ShowLook(const AppState& state, int n, bool marked);
+
   struct Look {
     bool marked = false;
     bool enabled = true;

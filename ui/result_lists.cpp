@@ -43,7 +43,7 @@ void ResultLists::InitLayout() {
 void ResultLists::InitCallbacks() {
   bdGrafik.SetPressHandlers(
       [this](int x, int y) {
-        bzGrafik.ShowValue(StatisticChartValueLabel(state_, x - 1, y - 1,
+        bzGrafik.ShowValue(StatisticChartValueLabel(chart_values_, x - 1, y - 1,
                                                     chart_column_offset_),
                            fore_, back_);
       },
@@ -87,7 +87,8 @@ void ResultLists::FillBox(finalcut::FListBox& box,
 }
 
 void ResultLists::ShowChart(std::vector<std::string> rows, int columns,
-                            int column_offset) {
+                            int column_offset, const ResultValues& values) {
+  chart_values_ = values;
   chart_rows_ = std::move(rows);
   chart_columns_ = columns;
   chart_column_offset_ = column_offset;
@@ -98,6 +99,7 @@ void ResultLists::ClearChart() {
   chart_rows_.clear();
   chart_columns_ = 0;
   chart_column_offset_ = 0;
+  chart_values_ = {};
   DrawChart();
 }
 

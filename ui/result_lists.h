@@ -48,10 +48,10 @@ class ResultLists {
 
   // The chart rows (StatisticChartRows) of a chart of this many columns,
   // centred over the window's 61 columns (StatisticChartLeft from the
-  // window's left edge); its column c shows ResultCounts[c + column_offset]
-  // in the value label. ClearChart empties the picture.
-  void ShowChart(std::vector<std::string> rows, int columns,
-                 int column_offset = 0);
+  // window's left edge); its column c shows values[c + column_offset] in
+  // the value label. ClearChart empties the picture.
+  void ShowChart(std::vector<std::string> rows, int columns, int column_offset,
+                 const ResultValues& values);
   void ClearChart();
   // Lists or chart; the view stays as toggled until the window goes.
   void ToggleChart();
@@ -89,6 +89,7 @@ class ResultLists {
   finalcut::FPoint position_{1, 1};
   int chart_columns_ = 0;
   int chart_column_offset_ = 0;
+  ResultValues chart_values_{};
   bool chart_shown_ = false;
   bool boxes_stale_ = false;
   finalcut::FColor fore_ = finalcut::FColor::Black;

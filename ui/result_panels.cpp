@@ -211,11 +211,10 @@ void HitResultPanels::ShowWeekHitChart() {
   bdGrafik.RedrawIfShown();
 }
 
-// The value label reads ResultCounts, so they stay those of the graph shown.
 void HitResultPanels::BuildWeekChart() {
   week_chart_class_ = ChosenHitClass();
-  CountWeekHits(state_, week_chart_class_);
-  week_chart_rows_ = WeekChartRows(state_);
+  week_counts_ = CountWeekHits(state_, week_chart_class_);
+  week_chart_rows_ = WeekChartRows(week_counts_);
 }
 
 void HitResultPanels::ShowRowInfo() {
@@ -243,8 +242,8 @@ int HitResultPanels::ChosenHitClass() const {
 // The picture reports 1-based cells; the label works in cells from 0.
 void HitResultPanels::ShowValueLabel(int x, int y) {
   bzGrafik.ShowValue(
-      WeekGraphValueLabel(state_, x - 1, y - 1, hbGrafik.Value()), FieldFore(),
-      FieldBack());
+      WeekGraphValueLabel(week_counts_, x - 1, y - 1, hbGrafik.Value()),
+      FieldFore(), FieldBack());
 }
 
 void HitResultPanels::HideValueLabel() {

@@ -8,6 +8,7 @@
 #include <final/final.h>
 
 #include "core/app_state.h"
+#include "statistics/hit_analysis.h"
 #include "ui/frame_box.h"
 #include "ui/picture_box.h"
 #include "ui/range_scroll.h"
@@ -103,8 +104,10 @@ class HitResultPanels final {
   // False from a reset of the panels until the next evaluation: the hit
   // classes stored in the draws belong to an earlier marked row then.
   bool results_valid_ = false;
-  // The whole week graph of the last count; scrolling only cuts from it.
+  // The whole week graph of the last count, and the counts its value label
+  // shows; scrolling only cuts from it.
   std::vector<std::string> week_chart_rows_;
+  ResultValues week_counts_{};
   int week_chart_class_ = -1;
 };
 

@@ -9,6 +9,7 @@
 #include "ui/fStZahlen.h"
 #include "ui/message_box.h"
 #include "ui/window_colours.h"
+#include "ui/zp_app.h"
 
 namespace zp {
 void InitialiseAtStartup(AppState& state, fStZahlen& number_window) {
@@ -22,10 +23,10 @@ void InitialiseAtStartup(AppState& state, fStZahlen& number_window) {
   number_window.EvaluateMarkedRow();
 }
 
-void ShowAboutBoxAtStartup(AppState& state) {
-  state.EvaluationActive = kEvaluationRunning;
+void ShowAboutBoxAtStartup(ZpApp& app) {
+  app.SetEvaluationActive(kEvaluationRunning);
   ShowInfoBox(kInfoStartupTimeoutMs);
-  state.EvaluationActive = kEvaluationIdle;
+  app.SetEvaluationActive(kEvaluationIdle);
 }
 
 }  // namespace zp

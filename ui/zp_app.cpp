@@ -95,7 +95,7 @@ void ZpApp::EndModalLoop() {
 }
 
 bool ZpApp::RunUnderWay() const {
-  return state_.EvaluationActive != kEvaluationIdle;
+  return evaluation_active_ != kEvaluationIdle;
 }
 
 // Every pass of every loop ends at once after a termination signal, so
@@ -115,7 +115,7 @@ void ZpApp::processExternalUserEvent() {
 // The run stops at its next step, nothing waits any more, and every loop
 // ends; the terminal is restored when the application object goes.
 void ZpApp::StopOnTerminationSignal() {
-  state_.EvaluationActive = kEvaluationIdle;
+  evaluation_active_ = kEvaluationIdle;
   held_keys_.clear();
   quit();
 }

@@ -19,6 +19,12 @@ namespace zp {
 class fStZahlen;
 class fZPMDI;
 
+// Values of the run flag, EvaluationActive, which only the windows keep.
+constexpr int kEvaluationIdle = 0;
+constexpr int kEvaluationRunning = -1;
+// While the random rows' timer ends the second of one row.
+constexpr int kEvaluationTimerStep = 2;
+
 // A menu item as the menu bar built it, with its caption from the table.
 struct MenuEntry {
   finalcut::FMenuItem* item = nullptr;
@@ -47,6 +53,11 @@ class ZpApp final : public finalcut::FApplication {
 
   AppState& State() { return state_; }
 
+  // The run flag: kEvaluationRunning while an engine window runs its
+  // engine; an engine window's host is stopped once it is anything else.
+  int EvaluationActive() const { return evaluation_active_; }
+  void SetEvaluationActive(int value) { evaluation_active_ = value; }
+
   // Builds the main window over the whole screen; after initTerminal().
   fZPMDI& CreateMainWindow();
   bool HasMainWindow() const { return main_window_ != nullptr; }
@@ -72,7 +83,7 @@ class ZpApp final : public finalcut::FApplication {
 
   // One pass of the event loop for the engine window that runs (see
   // above). After a termination signal it runs no pass: it stops the run
-  // (EvaluationActive idle) and ends every loop.
+  // (the run flag idle) and ends every loop.
   void Pump(const finalcut::FWidget& window);
   // True when Pump would run a pass now: a caller that draws before each
   // pass draws only then.
@@ -112,6 +123,7 @@ class ZpApp final : public finalcut::FApplication {
   void StopOnTerminationSignal();
 
   AppState state_;
+  int evaluation_active_ = kEvaluationIdle;
   std::unique_ptr<fZPMDI> main_window_;
   std::array<MenuEntry, kCommandCount> menu_{};
   int modal_windows_ = 0;

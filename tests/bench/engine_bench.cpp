@@ -87,9 +87,7 @@ void BM_ScoreDrawsWithMaskHistory(benchmark::State& bench) {
   AppState& state = ShippedHistory();
   const NumberMask row = MaskOf({3, 11, 19, 25, 38, 45});
   for (auto _ : bench) {
-    state.MaskHitClassCounts.fill(0);
-    ScoreDrawsWithMask(state, row);
-    benchmark::DoNotOptimize(state.MaskHitClassCounts);
+    benchmark::DoNotOptimize(CountHitClasses(state, row));
   }
   bench.SetItemsProcessed(bench.iterations() * DrawCount(state));
 }
@@ -155,7 +153,6 @@ void BM_FullSystemKm3File(benchmark::State& bench) {
     void ShowTotals(const HitTotals&) override {}
   } view;
   for (auto _ : bench) {
-    state.EvaluationActive = kEvaluationRunning;
     const SystemFileResult result = EvaluateSystemFile(
         state, BenchDirectory(), "VOLL.KM3", NullHost(), view);
     if (result.outcome != SystemFileOutcome::kFinished)
@@ -213,11 +210,9 @@ void BM_Statistic(benchmark::State& bench) {
                                kWithZusatzzahl};
   RecordingHost host;
   for (auto _ : bench) {
-    state.EvaluationActive = kEvaluationRunning;
-    StatisticResult result = entry.engine(state, host, inputs);
+    StatisticResult result = entry.engine(state, inputs, host);
     benchmark::DoNotOptimize(result);
   }
-  state.EvaluationActive = kEvaluationIdle;
   bench.SetLabel(std::string(entry.code) + " " + std::string(entry.caption));
 }
 BENCHMARK(BM_Statistic)->DenseRange(0, 11)->Unit(benchmark::kMillisecond);
@@ -244,7 +239,7 @@ BENCHMARK(BM_DrawPageLines)->Arg(1)->Arg(2);
 
 // Does per call what a window's host does: DoEvents looks at the clock to
 // pump at most every 20 ms, the other calls only record.
-class WindowLikeHost : public EngineHost {
+class WindowLikeHost : public FindingsHost<std::vector<std::string>> {
  public:
   void DoEvents() override {
     const auto now = std::chrono::steady_clock::now();
@@ -258,8 +253,10 @@ class WindowLikeHost : public EngineHost {
     done_ = done;
     total_ = total;
   }
-  void ShowCounts(const HitCounts& counts) override { counts_ = counts; }
-  void NumberFieldChanged() override { field_dirty_ = true; }
+  void ShowCounts(const NumberMask&, const HitCounts& counts) override {
+    counts_ = counts;
+  }
+  void ShowRow(const NumberMask&) override { field_dirty_ = true; }
 
  private:
   std::chrono::steady_clock::time_point last_pump_{};
@@ -275,33 +272,30 @@ void RunSearch(benchmark::State& bench, Search search) {
   AppState& state = ShippedHistory();
   WindowLikeHost host;
   std::vector<std::string> lines;
-  for (auto _ : bench) {
-    state.EvaluationActive = kEvaluationRunning;
-    search(state, host, lines);
-  }
-  state.EvaluationActive = kEvaluationIdle;
+  for (auto _ : bench)
+    lines = search(state, host);
   bench.counters["lines"] = static_cast<double>(lines.size());
   bench.counters["draws"] = DrawCount(state);
 }
 
 // "3 x" from 55.
 void BM_SearchRepeatedFours(benchmark::State& bench) {
-  RunSearch(bench, [](AppState& s, EngineHost& h, auto& lines) {
-    SearchRepeatedFours(s, h, 3, 55, lines);
+  RunSearch(bench, [](const AppState& s, WindowLikeHost& h) {
+    return SearchRepeatedFours(s, 3, 55, h).lines;
   });
 }
 BENCHMARK(BM_SearchRepeatedFours)->Unit(benchmark::kMillisecond);
 
 void BM_SearchRepeatedFives(benchmark::State& bench) {
-  RunSearch(bench, [](AppState& s, EngineHost& h, auto& lines) {
-    SearchRepeatedFives(s, h, 55, lines);
+  RunSearch(bench, [](const AppState& s, WindowLikeHost& h) {
+    return SearchRepeatedFives(s, 55, h).lines;
   });
 }
 BENCHMARK(BM_SearchRepeatedFives)->Unit(benchmark::kMillisecond);
 
 void BM_SearchByKombiNr(benchmark::State& bench) {
-  RunSearch(bench, [](AppState& s, EngineHost& h, auto& lines) {
-    SearchByKombiNr(s, h, {1, 100000, "?"}, lines);
+  RunSearch(bench, [](const AppState& s, WindowLikeHost& h) {
+    return SearchByKombiNr(s, {1, 100000, "?"}, h);
   });
 }
 BENCHMARK(BM_SearchByKombiNr)->Unit(benchmark::kMicrosecond);

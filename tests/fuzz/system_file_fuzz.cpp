@@ -71,10 +71,8 @@ void EvaluateAs(const std::string& name, const std::uint8_t* data,
   zp::fuzz::WriteScratch(name, data, size);
   Messages host;
   Totals view;
-  state.EvaluationActive = zp::kEvaluationRunning;
   const zp::SystemFileResult result =
       zp::EvaluateSystemFile(state, zp::fuzz::ScratchDir(), name, host, view);
-  Check(state.EvaluationActive == zp::kEvaluationIdle, "idle afterwards");
   if (result.outcome == zp::SystemFileOutcome::kFailed) {
     Check(host.count == 1, "a failure shows one message");
     return;
