@@ -92,6 +92,23 @@ std::size_t ReadSome(int fd, std::span<unsigned char> buffer,
   }
 }
 
+std::size_t ReadAllAt(int fd, std::span<unsigned char> buffer,
+                      std::int64_t offset, const std::string& path) {
+  std::size_t done = 0;
+  while (done < buffer.size()) {
+    const ssize_t n = sys::ReadAt(
+        fd, buffer.data() + done, buffer.size() - done,
+        static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+    if (n == 0)
+      break;
+    if (n > 0)
+      done += static_cast<std::size_t>(n);
+    else if (errno != EINTR)
+      ThrowErrno(path);
+  }
+  return done;
+}
+
 std::string ReadFileByName(const std::string& path, std::size_t max_bytes) {
   FileHandle file = OpenFileByName(path, O_RDONLY);
   std::string text;

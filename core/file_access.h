@@ -2,6 +2,7 @@
 #define ZP_CORE_FILE_ACCESS_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <span>
@@ -67,6 +68,12 @@ std::string ReadFileOrNothing(const std::string& path);
 // for path.
 std::size_t ReadSome(int fd, std::span<unsigned char> buffer,
                      const std::string& path);
+
+// As much of buffer as the file holds from offset on, read in as many
+// calls as it takes: less than buffer.size() only at the end of the file.
+// Safe on several threads at once. Throws FileError with the text for path.
+std::size_t ReadAllAt(int fd, std::span<unsigned char> buffer,
+                      std::int64_t offset, const std::string& path);
 
 // Writes all bytes to fd in pieces of at most chunk bytes; written(bytes
 // done) runs after each piece. Throws FileError with the text for path.

@@ -1,17 +1,26 @@
 #include "core/file_faults.h"
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 
 namespace zp {
 namespace {
 
+// The calls are counted on every thread that reads; the faults are set
+// while none does.
 struct FaultState {
   FileFaults faults;
-  long calls = 0;
+  std::atomic<long> calls = 0;
   // The call at the kill point runs (a write with half its bytes), then
   // the process dies.
-  bool kill_after_call = false;
+  std::atomic<bool> kill_after_call = false;
+
+  void Reset(const FileFaults& new_faults) {
+    faults = new_faults;
+    calls = 0;
+    kill_after_call = false;
+  }
 };
 
 FaultState& State() {
@@ -49,11 +58,11 @@ FileFaults KillAtCall(long call, bool after) {
 }
 
 void InjectFileFaults(const FileFaults& faults) {
-  State() = {faults, 0, false};
+  State().Reset(faults);
 }
 
 void ClearFileFaults() {
-  State() = {};
+  State().Reset({});
 }
 
 int InjectedCreateError() {
@@ -80,8 +89,8 @@ void CountWrittenBytes(std::size_t bytes) {
 
 void BeforeFileCall() {
   FaultState& s = State();
-  ++s.calls;
-  if (!s.faults.kill_at_call || s.calls != *s.faults.kill_at_call)
+  const long call = ++s.calls;
+  if (!s.faults.kill_at_call || call != *s.faults.kill_at_call)
     return;
   if (s.faults.kill_after)
     s.kill_after_call = true;

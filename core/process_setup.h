@@ -1,6 +1,7 @@
 #ifndef ZP_CORE_PROCESS_SETUP_H_
 #define ZP_CORE_PROCESS_SETUP_H_
 
+#include <csignal>
 #include <string>
 
 namespace zp {
@@ -26,6 +27,33 @@ std::string UseUtf8Locale();
 void CatchTerminationSignals();
 // The noted signal; 0 while none came.
 int TerminationSignal();
+// For a helper thread: those signals go to the other threads, so that the
+// event loop's thread notes them.
+void BlockTerminationSignals();
+
+// From now on SIGWINCH is only noted; the event loop takes it with
+// TakeResizeSignal() and hands it on. The window system's own handler
+// takes a lock that its loop holds many times a pass (a resize that came
+// while it was held hung the program for good), and it counted every
+// signal as a resize of its own: after a burst the loop worked off one
+// per pass and read no keys meanwhile.
+void CatchResizeSignal();
+// True when a resize signal came since the last call. Signals that come
+// before a take make one resize: the size is read after it.
+bool TakeResizeSignal();
+
+// Holds resize signals back while it lives, in this thread; one that came
+// meanwhile is delivered when it ends.
+class ResizeSignalsHeld {
+ public:
+  ResizeSignalsHeld();
+  ~ResizeSignalsHeld();
+  ResizeSignalsHeld(const ResizeSignalsHeld&) = delete;
+  ResizeSignalsHeld& operator=(const ResizeSignalsHeld&) = delete;
+
+ private:
+  sigset_t before_;
+};
 // The exit status of a program ended by a signal.
 inline int ExitStatusOfSignal(int signal_number) {
   return 128 + signal_number;

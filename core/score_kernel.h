@@ -49,6 +49,18 @@ constexpr NumberMask UnpackMask(PackedMask p) {
 // The bits of the packed layout that stand for the numbers 1..49.
 inline constexpr PackedMask kPackedNumberBits = 0x007F'7F7F'7F7F'7F7FULL;
 
+// kChoose[n][t] = C(n, t) for n = 0..49, t = 0..6 (0 for n < t): the
+// colex ranks of subsets in the hot loops.
+inline constexpr auto kChoose = [] {
+  std::array<std::array<std::uint32_t, 7>, kHighestNumber + 1> c{};
+  for (int n = 0; n <= kHighestNumber; ++n) {
+    c[n][0] = 1;
+    for (int t = 1; t <= 6 && t <= n; ++t)
+      c[n][t] = c[n - 1][t - 1] + (t <= n - 1 ? c[n - 1][t] : 0);
+  }
+  return c;
+}();
+
 // The bit position of number n (1..49) in a PackedMask.
 constexpr int PackedBitOf(int n) {
   const int word = (n - 1) / 14;

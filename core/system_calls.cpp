@@ -33,6 +33,10 @@ ssize_t Read(int fd, void* data, std::size_t size) {
   return Seamed([&] { return ::read(fd, data, size); });
 }
 
+ssize_t ReadAt(int fd, void* data, std::size_t size, off_t offset) {
+  return Seamed([&] { return ::pread(fd, data, size, offset); });
+}
+
 ssize_t Write(int fd, const void* data, std::size_t size) {
   return Seamed([&] { return ::write(fd, data, BytesBeforeKill(size)); });
 }

@@ -14,6 +14,9 @@ namespace zp::sys {
 int Open(const std::string& path, int flags, mode_t mode = 0);
 int Close(int fd);
 ssize_t Read(int fd, void* data, std::size_t size);
+// pread: at offset, leaving the file position; several threads may read
+// one file so at once.
+ssize_t ReadAt(int fd, void* data, std::size_t size, off_t offset);
 ssize_t Write(int fd, const void* data, std::size_t size);
 off_t Seek(int fd, off_t offset, int whence);
 int Sync(int fd);

@@ -1,12 +1,23 @@
 #include "core/system_info.h"
 
+#include <algorithm>
 #include <charconv>
+#include <sched.h>
 #include <string>
 #include <sys/sysinfo.h>
+#include <thread>
 
 #include "core/file_access.h"
 
 namespace zp {
+
+int UsableCores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (::sched_getaffinity(0, sizeof set, &set) == 0)
+    return std::max(1, CPU_COUNT(&set));
+  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
 
 std::optional<long long> ParseMemAvailable(std::string_view meminfo) {
   constexpr std::string_view kKey = "MemAvailable:";

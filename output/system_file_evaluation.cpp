@@ -6,6 +6,8 @@
 
 #include "core/error_text.h"
 #include "core/lottery_file.h"
+#include "core/system_info.h"
+#include "output/block_scoring.h"
 #include "output/system_scoring.h"
 
 namespace zp {
@@ -17,6 +19,8 @@ constexpr auto kRefreshInterval = std::chrono::milliseconds(250);
 constexpr auto kBlockTimeLow = std::chrono::milliseconds(10);
 constexpr auto kBlockTimeHigh = std::chrono::milliseconds(40);
 constexpr std::size_t kFewestBlockRows = 16;
+// The window's thread and at most three helpers score a KM3 file.
+constexpr int kMaxScoringThreads = 4;
 
 // The rows per block, halved after a slow block and doubled after a quick
 // one, within four times the scorer's own size.
@@ -40,31 +44,39 @@ class BlockSize {
 // kRefreshInterval unless forced.
 class Display {
  public:
-  Display(EngineHost& host, SystemFileView& view,
-          const SystemFileReader& reader)
-      : host_(host), view_(view), reader_(reader) {}
+  Display(EngineHost& host, SystemFileView& view) : host_(host), view_(view) {}
 
-  void Refresh(const HitTotals& totals, bool force) {
+  // show_progress(host) writes the progress label.
+  template <typename ShowProgress>
+  void Refresh(const HitTotals& totals, bool force,
+               ShowProgress&& show_progress) {
     const auto now = std::chrono::steady_clock::now();
     if (!force && now - last_ < kRefreshInterval)
       return;
     last_ = now;
     view_.ShowTotals(totals);
-    reader_.ShowProgress(host_);
+    show_progress(host_);
+  }
+
+  bool Due() const {
+    return std::chrono::steady_clock::now() - last_ >= kRefreshInterval;
   }
 
  private:
   EngineHost& host_;
   SystemFileView& view_;
-  const SystemFileReader& reader_;
   std::chrono::steady_clock::time_point last_{};
 };
 
-SystemFileResult ScoreAllRows(const AppState& state, SystemFileReader& reader,
-                              EngineHost& host, SystemFileView& view) {
+// Rows read one block after the other (ASC files), each block shared out
+// by the scorer.
+SystemFileResult ScoreRowsInOrder(const AppState& state,
+                                  SystemFileReader& reader, EngineHost& host,
+                                  SystemFileView& view) {
   SystemFileResult result;
   SystemScorer scorer(state, reader.MaxRows());
-  Display display(host, view, reader);
+  Display display(host, view);
+  auto progress = [&reader](EngineHost& h) { reader.ShowProgress(h); };
   BlockSize block(scorer.BlockRows());
   std::vector<PackedMask> rows;
   for (;;) {
@@ -75,7 +87,8 @@ SystemFileResult ScoreAllRows(const AppState& state, SystemFileReader& reader,
     scorer.Score(rows);
     block.Took(std::chrono::steady_clock::now() - started);
     result.rows += static_cast<std::int64_t>(rows.size());
-    display.Refresh(scorer.Totals(), false);
+    if (display.Due())
+      display.Refresh(scorer.Totals(), false, progress);
     host.DoEvents();
     if (host.Stopped()) {
       result.outcome = SystemFileOutcome::kAborted;
@@ -83,9 +96,66 @@ SystemFileResult ScoreAllRows(const AppState& state, SystemFileReader& reader,
     }
   }
   result.totals = scorer.Totals();
-  display.Refresh(result.totals, true);
+  display.Refresh(result.totals, true, progress);
   result.outcome = SystemFileOutcome::kFinished;
   return result;
+}
+
+// Rows read in independent blocks (KM3 files) on this thread and helpers,
+// the results taken in file order: the first block that ends the list, or
+// fails, ends the reading.
+SystemFileResult ScoreBlocks(const AppState& state,
+                             const SystemFileReader& reader,
+                             const RowBlockSource& source, EngineHost& host,
+                             SystemFileView& view) {
+  SystemFileResult result;
+  SystemScorer scorer(state, reader.MaxRows());
+  const auto block_rows = static_cast<std::int64_t>(scorer.ThreadBlockRows());
+  RowBlock first;
+  std::vector<unsigned char> bytes;
+  source.ReadBlock(0, block_rows, first, bytes);
+  scorer.Prepare(first.rows.data(), first.rows.data() + first.rows.size());
+  const int helpers = std::min(UsableCores(), kMaxScoringThreads) - 1;
+  BlockScoring scoring(source, scorer, block_rows, helpers, std::move(first));
+  SystemScorer::Partial total;
+  PackedMask last = 0;
+  Display display(host, view);
+  auto progress = [&](EngineHost& h) {
+    source.ShowProgressAt(h, result.rows, last);
+  };
+  for (;;) {
+    if (const BlockScoring::Result* block = scoring.Next()) {
+      total.Add(block->partial);
+      result.rows += block->rows;
+      if (block->rows > 0)
+        last = block->last;
+      const RowBlock::End end = block->end;
+      const std::string error = block->error;
+      scoring.Release();
+      if (end == RowBlock::End::kFailed)
+        throw FileError(error);
+      if (end == RowBlock::End::kEnded)
+        break;
+      if (display.Due())
+        display.Refresh(scorer.TotalsOf(total), false, progress);
+    }
+    host.DoEvents();
+    if (host.Stopped()) {
+      result.outcome = SystemFileOutcome::kAborted;
+      return result;
+    }
+  }
+  result.totals = scorer.TotalsOf(total);
+  display.Refresh(result.totals, true, progress);
+  result.outcome = SystemFileOutcome::kFinished;
+  return result;
+}
+
+SystemFileResult ScoreAllRows(const AppState& state, SystemFileReader& reader,
+                              EngineHost& host, SystemFileView& view) {
+  if (const RowBlockSource* blocks = reader.Blocks())
+    return ScoreBlocks(state, reader, *blocks, host, view);
+  return ScoreRowsInOrder(state, reader, host, view);
 }
 
 SystemFileResult Failed(EngineHost& host, const FileError& error) {

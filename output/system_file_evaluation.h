@@ -48,9 +48,9 @@ std::unique_ptr<SystemFileReader> OpenSystemFileByName(
 // Scores every row of an open system file against the draws of the
 // evaluation range. The totals and the progress are shown after each block
 // of rows, at most a few times a second; events are pumped after every
-// block and the reading stops when the host says so then. A read error or
-// a bad row is shown with host.Message (title "Fehlermeldung"). Empties the
-// progress label.
+// block and the reading stops when the host says so then (the abort
+// button, a termination signal). A read error or a bad row is shown with
+// host.Message (title "Fehlermeldung"). Empties the progress label.
 SystemFileResult ReadSystemFile(const AppState& state, SystemFileReader& reader,
                                 EngineHost& host, SystemFileView& view);
 

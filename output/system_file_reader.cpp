@@ -16,6 +16,8 @@ namespace zp {
 namespace {
 
 constexpr std::size_t kReadChunkBytes = 1 << 16;
+// The KM3 rows read one after the other go in blocks of 64 KiB.
+constexpr std::int64_t kSequentialBlockRows = kReadChunkBytes / kKm3RecordBytes;
 // The ASC bar counts whole blocks of this many bytes and grows to 44.
 constexpr std::int64_t kAscProgressBlock = 128;
 // A DOS text file may end in Ctrl+Z.
@@ -41,6 +43,8 @@ class InputFile {
   }
 
   std::int64_t length() const { return length_; }
+  int fd() const { return file_.fd(); }
+  const std::string& path() const { return path_; }
 
   // Up to size bytes; 0 at the end of the file.
   std::size_t Read(unsigned char* data, std::size_t size) {
@@ -203,90 +207,120 @@ std::int64_t RecordCount(std::int64_t length) {
   return whole + (up ? 1 : 0);
 }
 
-class Km3Reader final : public SystemFileReader {
+// " 12. Reihe von 13983816" and the four unscrambled words of the row.
+std::string Km3ProgressText(std::int64_t row, std::int64_t row_count,
+                            PackedMask last) {
+  std::string text = WithSign(row) + ". Reihe von" + WithSign(row_count);
+  for (std::uint16_t word : UnpackMask(last))
+    text += WithSign(word);
+  return text;
+}
+
+class Km3Reader final : public SystemFileReader, public RowBlockSource {
  public:
   Km3Reader(const std::string& path, std::string name)
-      : file_(path), name_(std::move(name)) {
-    row_count_ = RecordCount(file_.length());
-  }
+      : file_(path),
+        name_(std::move(name)),
+        row_count_(RecordCount(file_.length())) {}
 
   bool ReadRows(std::vector<PackedMask>& rows, std::size_t max_rows) override {
     const std::size_t before = rows.size();
-    while (!ended_ && rows.size() - before < max_rows) {
-      Km3Record record;
-      if (!NextRecord(record))
-        break;
-      const std::optional<Km3Row> row = DecodeKm3Row(record);
-      if (!row)
-        throw FileError(InvalidSystemFileText(name_, row_number_ + 1));
-      if (row->ends_list) {
-        ended_ = true;
-        break;
+    while (rows.size() - before < max_rows) {
+      if (taken_ == block_.rows.size()) {
+        if (block_.end == RowBlock::End::kFailed)
+          throw FileError(block_.error);
+        if (block_.end == RowBlock::End::kEnded)
+          break;
+        ReadBlock(next_row_, kSequentialBlockRows, block_, bytes_);
+        next_row_ += kSequentialBlockRows;
+        taken_ = 0;
+        continue;
       }
-      ++row_number_;
-      last_mask_ = row->mask;
-      rows.push_back(PackMask(row->mask));
+      const std::size_t n = std::min(max_rows - (rows.size() - before),
+                                     block_.rows.size() - taken_);
+      const auto from = block_.rows.begin() + static_cast<long>(taken_);
+      rows.insert(rows.end(), from, from + static_cast<long>(n));
+      taken_ += n;
+      row_number_ += static_cast<std::int64_t>(n);
+      last_ = rows.back();
     }
     return rows.size() > before;
   }
 
   void ShowProgress(EngineHost& host) const override {
-    if (row_number_ == 0)
-      return;
-    std::string text =
-        WithSign(row_number_) + ". Reihe von" + WithSign(row_count_);
-    for (std::uint16_t word : last_mask_)
-      text += WithSign(word);
-    host.SetProgressText(text);
+    ShowProgressAt(host, row_number_, last_);
   }
 
   std::int64_t MaxRows() const override { return row_count_; }
+  const RowBlockSource* Blocks() const override { return this; }
 
- private:
-  // The next whole record; false at the end of the file. A piece of a
-  // record at the end is reading past the end.
-  bool NextRecord(Km3Record& record) {
-    if (end_ - pos_ < kKm3RecordBytes)
-      Refill();
-    if (pos_ == end_)
-      return false;
-    if (end_ - pos_ < kKm3RecordBytes)
-      throw FileError(kEndOfFileText);
-    std::copy_n(buffer_.begin() + pos_, kKm3RecordBytes, record.begin());
-    pos_ += kKm3RecordBytes;
-    return true;
+  void ReadBlock(std::int64_t first, std::int64_t count, RowBlock& block,
+                 std::vector<unsigned char>& bytes) const override {
+    block.rows.clear();
+    block.end = RowBlock::End::kMore;
+    block.error.clear();
+    bytes.resize(static_cast<std::size_t>(count) * kKm3RecordBytes);
+    std::size_t got = 0;
+    try {
+      got = ReadAllAt(file_.fd(), bytes, first * kKm3RecordBytes, file_.path());
+    } catch (const FileError& error) {
+      Fail(block, error.what());
+      return;
+    }
+    const std::size_t records = got / kKm3RecordBytes;
+    block.rows.resize(records);
+    const Km3Decoder& decoder = Km3Decoding();
+    const unsigned char* record = bytes.data();
+    for (std::size_t i = 0; i < records; ++i, record += kKm3RecordBytes) {
+      const PackedMask row = decoder.Row(Km3Word(record));
+      block.rows[i] = row;
+      if (row == Km3Decoder::kBadRecord) {
+        block.rows.resize(i);
+        const std::int64_t number = first + static_cast<std::int64_t>(i) + 1;
+        Fail(block, InvalidSystemFileText(name_, number));
+        return;
+      }
+      if (row == Km3Decoder::kEndRow) {
+        block.rows.resize(i);
+        block.end = RowBlock::End::kEnded;
+        return;
+      }
+    }
+    // A piece of a record at the end is reading past the end.
+    if (got % kKm3RecordBytes != 0)
+      Fail(block, kEndOfFileText);
+    else if (got < bytes.size())
+      block.end = RowBlock::End::kEnded;
   }
 
-  // Moves the rest to the front and reads until a whole record is there or
-  // the file has ended.
-  void Refill() {
-    std::copy(buffer_.begin() + pos_, buffer_.begin() + end_, buffer_.begin());
-    end_ -= pos_;
-    pos_ = 0;
-    while (end_ < kKm3RecordBytes) {
-      const std::size_t got =
-          file_.Read(buffer_.data() + end_, buffer_.size() - end_);
-      if (got == 0)
-        break;
-      end_ += got;
-    }
+  void ShowProgressAt(EngineHost& host, std::int64_t rows,
+                      PackedMask last) const override {
+    if (rows > 0)
+      host.SetProgressText(Km3ProgressText(rows, row_count_, last));
+  }
+
+ private:
+  static void Fail(RowBlock& block, std::string text) {
+    block.end = RowBlock::End::kFailed;
+    block.error = std::move(text);
   }
 
   InputFile file_;
   std::string name_;
-  std::vector<unsigned char> buffer_ =
-      std::vector<unsigned char>(kReadChunkBytes);
-  std::size_t pos_ = 0;
-  std::size_t end_ = 0;
   std::int64_t row_count_ = 0;
+  // The sequential reading: the block being handed out.
+  RowBlock block_;
+  std::vector<unsigned char> bytes_;
+  std::size_t taken_ = 0;
+  std::int64_t next_row_ = 0;
   std::int64_t row_number_ = 0;
-  NumberMask last_mask_{};
-  bool ended_ = false;
+  PackedMask last_ = 0;
 };
 
 }  // namespace
 
 SystemFileReader::~SystemFileReader() = default;
+RowBlockSource::~RowBlockSource() = default;
 
 SystemFileKind SystemFileKindOf(std::string_view name) {
   if (name.size() < 3)

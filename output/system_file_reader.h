@@ -21,6 +21,36 @@ SystemFileKind SystemFileKindOf(std::string_view name);
 // "Die Datei " + name + " ist keine gültige Systemdatei (Reihe k)."
 std::string InvalidSystemFileText(std::string_view name, std::int64_t row);
 
+// Some rows of a system file, read on their own.
+struct RowBlock {
+  enum class End {
+    kMore,    // the rows go on in the next block
+    kEnded,   // an end row or the end of the file came
+    kFailed,  // a bad row, a piece of a row or a read error: see error
+  };
+  std::vector<PackedMask> rows;
+  End end = End::kMore;
+  std::string error;  // the German text of kFailed
+};
+
+// A system file whose rows can be read in independent blocks, by several
+// threads at once (KM3 files, of fixed records).
+class RowBlockSource {
+ public:
+  virtual ~RowBlockSource();
+
+  // The rows from row `first` (from 0) on, up to `count` of them; bytes is
+  // the caller's scratch. The rows of the file are those of the blocks
+  // 0, count, 2 count, ... up to the first that does not end with kMore.
+  virtual void ReadBlock(std::int64_t first, std::int64_t count,
+                         RowBlock& block,
+                         std::vector<unsigned char>& bytes) const = 0;
+  // Shows in the progress label that `rows` rows have been read, the last
+  // of them `last`.
+  virtual void ShowProgressAt(EngineHost& host, std::int64_t rows,
+                              PackedMask last) const = 0;
+};
+
 // The rows of an open system file, read in pieces. Every failure throws
 // FileError with the German text to show.
 class SystemFileReader {
@@ -35,6 +65,9 @@ class SystemFileReader {
   virtual void ShowProgress(EngineHost& host) const = 0;
   // How many rows the file can hold at most, known before reading.
   virtual std::int64_t MaxRows() const = 0;
+  // The file as independent blocks, when it can be read so; null
+  // otherwise. Either these or ReadRows read the file, not both.
+  virtual const RowBlockSource* Blocks() const { return nullptr; }
 };
 
 // Opens directory + name as a file of the kind (not kNone); name appears in

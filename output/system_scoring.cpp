@@ -1,9 +1,10 @@
 #include "output/system_scoring.h"
 
 #include <algorithm>
-#include <bit>
 #include <system_error>
 #include <thread>
+
+#include "core/system_info.h"
 
 namespace zp {
 namespace {
@@ -14,16 +15,12 @@ constexpr int kSubsetMinDraws = 64;
 // Row-draw pairs from which building the subset tables (a few
 // milliseconds) pays.
 constexpr std::int64_t kSubsetMinPairs = std::int64_t{1} << 23;
-constexpr std::size_t kSubsetBlockRows = std::size_t{1} << 18;
+// A block of the subset scoring: 1 MiB of KM3 records, a few milliseconds.
+constexpr std::size_t kSubsetBlockRows = std::size_t{1} << 17;
 // Row-draw pairs of one block scored row by row.
 constexpr std::int64_t kPerRowBlockPairs = std::int64_t{1} << 24;
 // A thread gets at least this many rows of a block.
 constexpr std::size_t kMinRowsPerThread = 256;
-
-int ThreadCount() {
-  const unsigned cores = std::thread::hardware_concurrency();
-  return std::clamp(static_cast<int>(cores), 1, kMaxThreads);
-}
 
 bool ChooseSubsets(const RangeDraws& draws, std::int64_t expected_rows) {
   return draws.size() >= kSubsetMinDraws &&
@@ -32,27 +29,46 @@ bool ChooseSubsets(const RangeDraws& draws, std::int64_t expected_rows) {
 
 }  // namespace
 
+void SystemScorer::Partial::Add(const Partial& other) {
+  sums.Add(other.sums);
+  for (int score = 0; score < kScoreIndexCount; ++score)
+    counts[score] += other.counts[score];
+}
+
 SystemScorer::SystemScorer(const AppState& state, std::int64_t expected_rows,
                            SystemScoring scoring)
-    : draws_(state), threads_(ThreadCount()) {
+    : draws_(state), threads_(std::min(UsableCores(), kMaxThreads)) {
   const bool subsets = scoring == SystemScoring::kSubsets ||
                        (scoring == SystemScoring::kChoose &&
                         ChooseSubsets(draws_, expected_rows));
-  if (subsets && DrawSubsetCounts::Suits(draws_.words()))
-    subsets_ = std::make_unique<DrawSubsetCounts>(draws_.words());
+  use_subsets_ = subsets && DrawSubsetCounts::Suits(draws_.words());
 }
 
-void SystemScorer::ScorePart(const PackedMask* begin, const PackedMask* end,
+void SystemScorer::Prepare(const PackedMask* begin, const PackedMask* end) {
+  if (use_subsets_ && !subsets_) {
+    subsets_ = std::make_unique<DrawSubsetCounts>(
+        draws_.words(), DrawSubsetCounts::OrderFor(begin, end));
+  }
+}
+
+void SystemScorer::ScoreRows(const PackedMask* begin, const PackedMask* end,
                              Partial& partial) const {
-  for (const PackedMask* row = begin; row != end; ++row) {
-    if (subsets_ && std::popcount(*row) <= 6)
-      subsets_->AddRow(*row, partial.sums);
-    else
+  if (!subsets_) {
+    for (const PackedMask* row = begin; row != end; ++row)
       draws_.Score(*row, partial.counts);
+    return;
+  }
+  // Rows of more than six numbers between the others go row by row.
+  for (const PackedMask* row = begin; row != end; ++row) {
+    row = subsets_->AddRows(row, end, partial.sums);
+    if (row == end)
+      break;
+    draws_.Score(*row, partial.counts);
   }
 }
 
 void SystemScorer::Score(const std::vector<PackedMask>& rows) {
+  Prepare(rows.data(), rows.data() + rows.size());
   const std::size_t parts = std::clamp<std::size_t>(
       rows.size() / kMinRowsPerThread, 1, static_cast<std::size_t>(threads_));
   std::vector<Partial> partials(parts);
@@ -64,7 +80,7 @@ void SystemScorer::Score(const std::vector<PackedMask>& rows) {
         rows.data() + std::min(rows.size(), (p + 1) * per_part);
     Partial& partial = partials[p];
     auto work = [this, begin, end, &partial] {
-      ScorePart(begin, end, partial);
+      ScoreRows(begin, end, partial);
     };
     if (p + 1 == parts) {
       work();
@@ -78,26 +94,28 @@ void SystemScorer::Score(const std::vector<PackedMask>& rows) {
   }
   for (std::thread& worker : workers)
     worker.join();
-  for (const Partial& partial : partials) {
-    total_.sums.Add(partial.sums);
-    for (int score = 0; score < kScoreIndexCount; ++score)
-      total_.counts[score] += partial.counts[score];
-  }
+  for (const Partial& partial : partials)
+    total_.Add(partial);
 }
 
-HitTotals SystemScorer::Totals() const {
+HitTotals SystemScorer::TotalsOf(const Partial& partial) const {
   HitTotals totals{};
   if (subsets_)
-    totals = subsets_->Totals(total_.sums);
-  AddScoreCounts(total_.counts, totals);
+    totals = subsets_->Totals(partial.sums);
+  AddScoreCounts(partial.counts, totals);
   return totals;
 }
 
 std::size_t SystemScorer::BlockRows() const {
-  if (subsets_)
+  if (use_subsets_)
     return kSubsetBlockRows;
-  const std::int64_t rows =
-      kPerRowBlockPairs / std::max(1, draws_.size()) * threads_;
+  return ThreadBlockRows() * static_cast<std::size_t>(threads_);
+}
+
+std::size_t SystemScorer::ThreadBlockRows() const {
+  if (use_subsets_)
+    return kSubsetBlockRows;
+  const std::int64_t rows = kPerRowBlockPairs / std::max(1, draws_.size());
   return static_cast<std::size_t>(std::max<std::int64_t>(rows, 64));
 }
 

@@ -9,13 +9,9 @@
 #include "core/app_state.h"
 #include "core/engine_host.h"
 #include "core/list_limit.h"
+#include "statistics/repetition_counts.h"
 
 namespace zp {
-
-// The fours stop when their list holds this many lines.
-inline constexpr int kFoursLineLimit = 550;
-// The fives stop after this many qualifying subsets, listed or not.
-inline constexpr int kFivesFoundLimit = 275;
 
 // The YearCode of the start-year box: the value of its last two characters,
 // 00..49 meaning 2000..2049 ("55" -> 55, "05" -> 105).
@@ -31,14 +27,12 @@ struct RepetitionResult {
 // The lines a search has listed so far go to host.ShowFindings.
 using RepetitionHost = FindingsHost<std::vector<std::string>>;
 
-// Both searches take every draw of the range from the first draw of the
-// start year on (a start year before the range start is raised to it), test
-// its four- or five-number subsets against the draws of the range and list
-// each qualifying subset once, as " 3 11 19 25  =  3 mal 4 Treffer".
-// The subset under test is shown in the number field (host.ShowRow), the
-// counts of every pass go to host.ShowCounts and the progress text
-// ("Prüfe 23/95 - 4") to host.SetProgressText. A search pumps before every
-// pass and stops when the host says so.
+// The searches of repetition_counts.h as a window runs them. Per candidate
+// draw the progress text ("Prüfe 23/95 - 4") goes to host.SetProgressText,
+// the last subset tested is shown in the number field (host.ShowRow), the
+// lines so far go to host.ShowFindings and the host pumps; a search stops
+// when the host says so then. At the end the counts of the last test go to
+// host.ShowCounts and a full list is told with kListLimitMessage.
 
 // Four-number sets found in exactly repeat_count draws (2 or 3), or in four
 // and more for repeat_count 4. Ends with kListLimitMessage at 550 lines.

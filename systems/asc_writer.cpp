@@ -5,7 +5,11 @@
 namespace zp {
 namespace {
 
-constexpr std::size_t kBufferBytes = 1 << 16;
+void EncodeLine(PackedMask row, std::int64_t /*index*/,
+                std::vector<unsigned char>& out) {
+  const std::string line = AscLine(row);
+  out.insert(out.end(), line.begin(), line.end());
+}
 
 }  // namespace
 
@@ -18,30 +22,10 @@ std::string AscLine(PackedMask row) {
       line += std::to_string(n);
     }
   }
-  return line + "\r\n";
+  return line.append("\r\n");
 }
 
 AscWriter::AscWriter(const std::string& path)
-    : out_(path, ".zpasc-", NewFileMode()) {
-  buffer_.reserve(kBufferBytes);
-}
-
-void AscWriter::Add(PackedMask row) {
-  const std::string line = AscLine(row);
-  buffer_.insert(buffer_.end(), line.begin(), line.end());
-  ++rows_;
-  if (buffer_.size() >= kBufferBytes)
-    Flush();
-}
-
-void AscWriter::Flush() {
-  out_.Write(buffer_);
-  buffer_.clear();
-}
-
-void AscWriter::Finish() {
-  Flush();
-  out_.Commit();
-}
+    : RowFileWriter(path, ".zpasc-", EncodeLine) {}
 
 }  // namespace zp

@@ -1,12 +1,9 @@
 #ifndef ZP_SYSTEMS_ASC_WRITER_H_
 #define ZP_SYSTEMS_ASC_WRITER_H_
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
-#include "core/replacing_write.h"
-#include "core/score_kernel.h"
+#include "output/row_file_writer.h"
 
 namespace zp {
 
@@ -14,25 +11,10 @@ namespace zp {
 // separated by commas, ended by CR LF ("1,5,9,12,33,41\r\n").
 std::string AscLine(PackedMask row);
 
-// Writes an ASC system file a row at a time, as Km3Writer writes KM3 files:
-// through the common save path, so the file at path changes only at Finish
-// and a writer dropped before that leaves it as it was. Failures throw
-// FileError with the German text.
-class AscWriter {
+// Writes an ASC system file a row at a time, as Km3Writer writes KM3 files.
+class AscWriter : public RowFileWriter {
  public:
   explicit AscWriter(const std::string& path);
-
-  void Add(PackedMask row);
-  // Writes what is left and puts the file in place.
-  void Finish();
-  std::int64_t rows() const { return rows_; }
-
- private:
-  void Flush();
-
-  ReplacingWriter out_;
-  std::vector<unsigned char> buffer_;
-  std::int64_t rows_ = 0;
 };
 
 }  // namespace zp

@@ -11,8 +11,7 @@ namespace {
 
 constexpr std::int64_t kRowsPerPump = 1 << 14;
 
-template <typename Writer>
-std::int64_t WriteRows(const SystemResult& system, Writer& writer,
+std::int64_t WriteRows(const SystemResult& system, RowFileWriter& writer,
                        EngineHost& host) {
   const RowVisitor add = [&](PackedMask row) {
     writer.Add(row);

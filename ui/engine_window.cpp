@@ -1,5 +1,6 @@
 #include "ui/engine_window.h"
 
+#include "core/process_setup.h"
 #include "core/text_width.h"
 #include "ui/command_frame.h"
 #include "ui/fStZahlen.h"
@@ -31,8 +32,10 @@ bool EngineWindow::PumpDue() const {
   return App().PumpDue();
 }
 
+// A termination signal stops the run at once, not only at the next pump.
 bool EngineWindow::Stopped() const {
-  return App().EvaluationActive() != kEvaluationRunning;
+  return App().EvaluationActive() != kEvaluationRunning ||
+         TerminationSignal() != 0;
 }
 
 void EngineWindow::SetHelpLine(std::string_view text) {

@@ -38,6 +38,13 @@ ZpApp::~ZpApp() {
   the_app = nullptr;
 }
 
+// A resize that comes while the toolkit sets its handler up waits for ours.
+void ZpApp::initTerminal() {
+  const ResizeSignalsHeld held;
+  FApplication::initTerminal();
+  CatchResizeSignal();
+}
+
 fZPMDI& ZpApp::CreateMainWindow() {
   main_window_ = std::make_unique<fZPMDI>(state_, this);
   main_window_->setGeometry({1, 1}, {kScreenColumns, kScreenRows - 1}, false);
@@ -98,9 +105,12 @@ bool ZpApp::RunUnderWay() const {
   return evaluation_active_ != kEvaluationIdle;
 }
 
-// Every pass of every loop ends at once after a termination signal, so
-// loops opened while the program winds down end too.
+// Every pass of every loop hands a noted resize on, and ends at once
+// after a termination signal, so loops opened while the program winds
+// down end too.
 void ZpApp::processExternalUserEvent() {
+  if (TakeResizeSignal())
+    finalcut::FTermData::getInstance().setTermResized(true);
   if (TerminationSignal() != 0) {
     StopOnTerminationSignal();
     return;

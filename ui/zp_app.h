@@ -51,6 +51,11 @@ class ZpApp final : public finalcut::FApplication {
   ZpApp(const ZpApp&) = delete;
   ZpApp& operator=(const ZpApp&) = delete;
 
+  // The toolkit's start-up, whose resize handler is then replaced by one
+  // that only notes (CatchResizeSignal): every pass hands a noted resize on
+  // to the toolkit, which reads the size in its next pass.
+  void initTerminal() override;
+
   AppState& State() { return state_; }
 
   // The run flag: kEvaluationRunning while an engine window runs its

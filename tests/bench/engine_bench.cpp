@@ -17,6 +17,7 @@
 #include "output/km3_writer.h"
 #include "output/system_file_evaluation.h"
 #include "output/system_scoring.h"
+#include "statistics/repetition_counts.h"
 #include "statistics/repetitions.h"
 #include "statistics/statistic_table.h"
 #include "tests/unit/support/temp_dir.h"
@@ -167,6 +168,50 @@ BENCHMARK(BM_FullSystemKm3File)
     ->UseRealTime()
     ->Iterations(3);
 
+// Two million rows of the full system in KombiNr order (0), in colex order
+// (1, scored mirrored) and shuffled (2, scored row by row through the
+// counts).
+void BM_SystemOrders(benchmark::State& bench) {
+  static const auto systems = [] {
+    const std::vector<PackedMask>& all = FullSystem();
+    std::vector<PackedMask> kombi(all.begin(), all.begin() + 2'000'000);
+    std::vector<PackedMask> colex;
+    // The rows over 50 - n in KombiNr order, mirrored: colex order.
+    for (PackedMask row : all) {
+      PackedMask mirrored = 0;
+      for (int n = 1; n <= 49; ++n) {
+        if (row >> PackedBitOf(n) & 1)
+          mirrored |= PackedMask{1} << PackedBitOf(50 - n);
+      }
+      colex.push_back(mirrored);
+      if (colex.size() == kombi.size())
+        break;
+    }
+    std::vector<PackedMask> shuffled = kombi;
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(1));
+    return std::array<std::vector<PackedMask>, 3>{kombi, colex, shuffled};
+  }();
+  const std::vector<PackedMask>& rows =
+      systems[static_cast<std::size_t>(bench.range(0))];
+  for (auto _ : bench) {
+    SystemScorer scorer(ShippedHistory(),
+                        static_cast<std::int64_t>(rows.size()));
+    const std::size_t block = scorer.BlockRows();
+    for (std::size_t begin = 0; begin < rows.size(); begin += block) {
+      const std::size_t end = std::min(rows.size(), begin + block);
+      scorer.Score({rows.begin() + static_cast<long>(begin),
+                    rows.begin() + static_cast<long>(end)});
+    }
+    benchmark::DoNotOptimize(scorer.Totals());
+  }
+  bench.SetItemsProcessed(bench.iterations() *
+                          static_cast<std::int64_t>(rows.size()));
+}
+BENCHMARK(BM_SystemOrders)
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 BENCHMARK(BM_FullSystemBySubsets)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
@@ -267,9 +312,15 @@ class WindowLikeHost : public FindingsHost<std::vector<std::string>> {
   bool field_dirty_ = false;
 };
 
+// The store of bench.range(0): 0 the shipped history, 1 the full store of
+// random draws.
+AppState& BenchStore(benchmark::State& bench) {
+  return bench.range(0) == 0 ? ShippedHistory() : FullStore();
+}
+
 template <typename Search>
 void RunSearch(benchmark::State& bench, Search search) {
-  AppState& state = ShippedHistory();
+  AppState& state = BenchStore(bench);
   WindowLikeHost host;
   std::vector<std::string> lines;
   for (auto _ : bench)
@@ -278,27 +329,54 @@ void RunSearch(benchmark::State& bench, Search search) {
   bench.counters["draws"] = DrawCount(state);
 }
 
-// "3 x" from 55.
+// "3 x" from the first year (55 for the history, 50 for the full store),
+// through the window's host.
 void BM_SearchRepeatedFours(benchmark::State& bench) {
   RunSearch(bench, [](const AppState& s, WindowLikeHost& h) {
-    return SearchRepeatedFours(s, 3, 55, h).lines;
+    return SearchRepeatedFours(s, 3, s.DrawStore[0] >> 8, h).lines;
   });
 }
-BENCHMARK(BM_SearchRepeatedFours)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchRepeatedFours)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_SearchRepeatedFives(benchmark::State& bench) {
   RunSearch(bench, [](const AppState& s, WindowLikeHost& h) {
-    return SearchRepeatedFives(s, 55, h).lines;
+    return SearchRepeatedFives(s, s.DrawStore[0] >> 8, h).lines;
   });
 }
-BENCHMARK(BM_SearchRepeatedFives)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchRepeatedFives)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The engine alone, every repeat count and the fives (range(1) = 5).
+void BM_FindRepetitions(benchmark::State& bench) {
+  const AppState& state = BenchStore(bench);
+  const int kind = static_cast<int>(bench.range(1));
+  const int start = state.DrawStore[0] >> 8;
+  std::size_t lines = 0;
+  for (auto _ : bench) {
+    const RepetitionFindings found =
+        kind == 5 ? FindRepeatedFives(state, start)
+                  : FindRepeatedFours(state, kind, start);
+    lines = found.lines.size();
+    benchmark::DoNotOptimize(found);
+  }
+  bench.counters["lines"] = static_cast<double>(lines);
+  bench.counters["draws"] = DrawCount(state);
+}
+BENCHMARK(BM_FindRepetitions)
+    ->ArgsProduct({{0, 1}, {2, 3, 4, 5}})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_SearchByKombiNr(benchmark::State& bench) {
   RunSearch(bench, [](const AppState& s, WindowLikeHost& h) {
     return SearchByKombiNr(s, {1, 100000, "?"}, h);
   });
 }
-BENCHMARK(BM_SearchByKombiNr)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchByKombiNr)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zp

@@ -6,6 +6,7 @@ help viewer open (and under the sanitizer on the plain main window)."""
 
 import os
 import signal
+import time
 
 from driver import args, expect_equal, run_cases
 from file_steps import (RESTORED, exit_status, start, status_wrapper,
@@ -54,6 +55,18 @@ def type_blind(z, keys, click):
     shrink(z, [(60, 20), (80, 24)])
 
 
+def end_cleanly(z, name):
+    """Ends the program from the main window: exit status 0, no stderr."""
+    z.keys("M-d")
+    z.wait_for("Datei öffnen")
+    z.keys("b")
+    z.wait_for("Programm wirklich beenden?")
+    z.keys("Enter")
+    expect_equal(exit_status(z), 0, name + ": exit status")
+    with open(z.path("stderr.txt"), errors="replace") as f:
+        expect_equal(f.read(), "", name + ": stderr")
+
+
 SIZES = [(79, 25), (40, 10)]
 
 # (state, how it opens, text it shows in row 2 or the title row, keys and a
@@ -84,14 +97,7 @@ def small_terminals_show_one_line_and_take_nothing():
             if opening:
                 z.keys("b")
                 z.wait_gone(text)
-            z.keys("M-d")
-            z.wait_for("Datei öffnen")
-            z.keys("b")
-            z.wait_for("Programm wirklich beenden?")
-            z.keys("Enter")
-            expect_equal(exit_status(z), 0, name + ": exit status")
-            with open(z.path("stderr.txt"), errors="replace") as f:
-                expect_equal(f.read(), "", name + ": stderr")
+            end_cleanly(z, name)
 
 
 def a_signal_ends_a_small_terminal_cleanly():
@@ -119,6 +125,27 @@ def a_small_start_waits_for_a_large_terminal():
             z.wait_for("Information zum Programm", timeout=8)
 
 
+BURST_S = 2.0
+
+
+def a_burst_of_resize_signals_leaves_it_answering():
+    """A dragged window edge sends resize signals in bursts. The toolkit's
+    own handler took a lock that the event loop holds many times a pass
+    (a signal that came while it was held hung the program for good) and
+    counted each signal as a resize, worked off one per pass with no key
+    read meanwhile."""
+    with start(PROGRAM, FILES, name="size-burst") as z:
+        with_file(z, "LOTTO.ZP6")
+        pid = zpdos_pid(z, BINARY)
+        deadline = time.monotonic() + BURST_S
+        while time.monotonic() < deadline:
+            os.kill(pid, signal.SIGWINCH)
+        shrink(z, [(60, 20)])
+        z.resize(80, 25)
+        z.wait_for("Aktive Datei: LOTTO.ZP6", row=TITLE_ROW)
+        end_cleanly(z, "after the burst")
+
+
 run_cases([
     ("small terminals show one line and take nothing",
      small_terminals_show_one_line_and_take_nothing),
@@ -126,4 +153,6 @@ run_cases([
      a_signal_ends_a_small_terminal_cleanly),
     ("a small start waits for a large terminal",
      a_small_start_waits_for_a_large_terminal),
+    ("a burst of resize signals leaves it answering",
+     a_burst_of_resize_signals_leaves_it_answering),
 ])

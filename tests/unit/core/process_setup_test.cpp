@@ -84,5 +84,24 @@ TEST(ProcessSetupTest, TerminationSignalIsNotedAndASecondOneEnds) {
     std::signal(signal_number, SIG_DFL);
 }
 
+// Resize signals before a take are one resize; one held back while the
+// window system sets up its handlers is taken once the hold ends.
+TEST(ProcessSetupTest, ResizeSignalsAreNotedAndTakenOnce) {
+  CatchResizeSignal();
+  EXPECT_FALSE(TakeResizeSignal());
+  std::raise(SIGWINCH);
+  std::raise(SIGWINCH);
+  EXPECT_TRUE(TakeResizeSignal());
+  EXPECT_FALSE(TakeResizeSignal());
+  {
+    const ResizeSignalsHeld held;
+    std::raise(SIGWINCH);
+    EXPECT_FALSE(TakeResizeSignal());
+  }
+  EXPECT_TRUE(TakeResizeSignal());
+  EXPECT_FALSE(TakeResizeSignal());
+  std::signal(SIGWINCH, SIG_DFL);
+}
+
 }  // namespace
 }  // namespace zp

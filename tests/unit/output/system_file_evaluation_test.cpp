@@ -10,10 +10,12 @@
 
 #include "core/app_state.h"
 #include "core/draw_store.h"
+#include "core/lookup_tables.h"
 #include "determinations/kombi_nr.h"
 #include "output/km3_format.h"
 #include "output/km3_writer.h"
 #include "output/system_file_reader.h"
+#include "output/system_scoring.h"
 #include "tests/unit/support/reference_score.h"
 #include "tests/unit/support/temp_dir.h"
 
@@ -353,6 +355,120 @@ TEST_F(SystemFileEvaluationTest, LargeSystemMatchesTheReferencePass) {
   ASSERT_EQ(result.outcome, SystemFileOutcome::kFinished);
   EXPECT_EQ(result.rows, 38760);
   EXPECT_EQ(result.totals, ReferenceTotals(state_, masks));
+}
+
+// The decoder unscrambles as designed, word by word: four zero words end
+// the list, a key index above 127 or a bit that stands for no number is a
+// bad record.
+TEST(Km3DecoderTest, AgreesWithTheWordByWordUnscrambling) {
+  std::mt19937_64 random(3);
+  const Km3Decoder& decoder = Km3Decoding();
+  for (int i = 0; i < 40000; ++i) {
+    Km3Record record{};
+    const int kind = static_cast<int>(random() % 4);
+    if (kind == 0) {
+      const std::uint64_t bits = random();
+      for (int b = 0; b < kKm3RecordBytes; ++b)
+        record[b] = static_cast<unsigned char>(bits >> (8 * b));
+    } else if (kind < 3) {
+      std::mt19937 numbers(static_cast<unsigned>(random()));
+      const int size = static_cast<int>(random() % 8);
+      record = EncodeKm3Row(
+          PackMask(test::MaskOfNumbers(test::RandomNumbers(numbers, size))),
+          static_cast<int>(random() % kKm3KeyCount));
+      if (kind == 2)  // one bit off
+        record[random() % kKm3RecordBytes] ^= 1u << (random() % 8);
+    }
+    std::uint16_t w[4];
+    for (int k = 0; k < 4; ++k)
+      w[k] = static_cast<std::uint16_t>(record[2 * k] | record[2 * k + 1] << 8);
+    PackedMask expected = Km3Decoder::kBadRecord;
+    if ((w[0] | w[1] | w[2] | w[3]) == 0) {
+      expected = Km3Decoder::kEndRow;
+    } else if ((w[3] >> 8) < kKm3KeyCount) {
+      const std::uint16_t key = Tables().RowKeyTable[w[3] >> 8];
+      const NumberMask mask = {static_cast<std::uint16_t>(w[0] ^ key),
+                               static_cast<std::uint16_t>(w[1] ^ key),
+                               static_cast<std::uint16_t>(w[2] ^ key),
+                               static_cast<std::uint16_t>(w[3] & 0xFF)};
+      if (((mask[0] | mask[1] | mask[2] | mask[3]) & 0x8080) == 0)
+        expected = PackMask(mask);
+    }
+    ASSERT_EQ(decoder.Row(Km3Word(record.data())), expected) << i;
+  }
+}
+
+// Large KM3 files are read in blocks on several threads; whatever block
+// holds the end row, a bad record or a piece of a record, the outcome is
+// that of reading the rows in order.
+TEST_F(SystemFileEvaluationTest, Km3BlocksEndAsAReadingInOrder) {
+  std::vector<PackedMask> rows;
+  Row row = {1, 2, 3, 4, 5, 6};
+  for (int r = 0; r < 400000; ++r) {
+    rows.push_back(PackMask(MaskOf(row)));
+    NextRowInOrder(row, kHighestNumber);
+  }
+  WriteKm3("ALLE.KM3", rows);
+  const std::vector<unsigned char> all = dir_.Read("ALLE.KM3");
+  const Km3Record bad = {1, 2, 3, 4, 5, 6, 0, 200};  // key index 200
+  const Km3Record end = {};
+  auto with = [&all](std::vector<std::pair<std::size_t, Km3Record>> at,
+                     std::size_t rows_kept, std::size_t extra_bytes) {
+    std::vector<unsigned char> bytes(
+        all.begin(), all.begin() + static_cast<long>(rows_kept * 8));
+    for (const auto& [row, record] : at)
+      std::copy(record.begin(), record.end(), bytes.begin() + row * 8);
+    bytes.resize(bytes.size() + extra_bytes, 7);
+    return bytes;
+  };
+  struct Case {
+    const char* name;
+    std::vector<unsigned char> bytes;
+    std::int64_t rows;  // evaluated, when finished
+    const char* message;
+  };
+  const Case cases[] = {
+      {"SPAET.KM3", with({{350000, bad}}, 400000, 0), 0,
+       "Die Datei SPAET.KM3 ist keine gültige Systemdatei (Reihe 350001)."},
+      {"ENDEVOR.KM3", with({{140000, end}, {350000, bad}}, 400000, 0), 140000,
+       nullptr},
+      {"ERST.KM3", with({{1000, bad}, {140000, end}}, 400000, 0), 0,
+       "Die Datei ERST.KM3 ist keine gültige Systemdatei (Reihe 1001)."},
+      {"STUECK.KM3", with({}, 300000, 4), 0, "Eingabe hinter Dateiende"},
+      {"GRENZE.KM3", with({}, 262144, 0), 262144, nullptr},
+      {"VOLL.KM3", with({}, 400000, 0), 400000, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dir_.Write(c.name, c.bytes);
+    host_.messages.clear();
+    const SystemFileResult result = Evaluate(c.name);
+    if (c.message) {
+      EXPECT_EQ(result.outcome, SystemFileOutcome::kFailed);
+      EXPECT_EQ(
+          host_.messages,
+          std::vector<std::string>{std::string("Fehlermeldung: ") + c.message});
+      continue;
+    }
+    ASSERT_EQ(result.outcome, SystemFileOutcome::kFinished);
+    EXPECT_TRUE(host_.messages.empty());
+    EXPECT_EQ(result.rows, c.rows);
+    // The pass per row, itself checked against the plain one elsewhere.
+    SystemScorer per_row(state_, c.rows, SystemScoring::kPerRow);
+    per_row.Score({rows.begin(), rows.begin() + c.rows});
+    EXPECT_EQ(result.totals, per_row.Totals());
+    EXPECT_EQ(host_.shown_totals.back(), result.totals);
+    // The last progress text before the empty one names the last row.
+    ASSERT_GE(host_.progress_texts.size(), 2u);
+    const NumberMask last =
+        UnpackMask(rows[static_cast<std::size_t>(c.rows - 1)]);
+    EXPECT_EQ(host_.progress_texts[host_.progress_texts.size() - 2],
+              " " + std::to_string(c.rows) + ". Reihe von " +
+                  std::to_string((c.bytes.size() + 4) / 8) + " " +
+                  std::to_string(last[0]) + " " + std::to_string(last[1]) +
+                  " " + std::to_string(last[2]) + " " +
+                  std::to_string(last[3]));
+  }
 }
 
 }  // namespace

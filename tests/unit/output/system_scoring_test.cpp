@@ -1,6 +1,9 @@
 #include "output/system_scoring.h"
 
+#include <algorithm>
+#include <bit>
 #include <random>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -152,6 +155,112 @@ TEST(SystemScorerTest, FullSystemOfFourteenNumbers) {
   for (std::int64_t t : totals)
     sum += t;
   EXPECT_EQ(sum, 3003 * 3);
+}
+
+// Every row of "6 aus 12" over the given numbers, in KombiNr order.
+std::vector<PackedMask> SystemOver(const std::vector<int>& numbers) {
+  std::vector<PackedMask> rows;
+  const int n = static_cast<int>(numbers.size());
+  for (unsigned pick = 0; pick < 1u << n; ++pick) {
+    if (std::popcount(pick) != 6)
+      continue;
+    std::vector<int> row;
+    for (int i = 0; i < n; ++i) {
+      if (pick >> i & 1)
+        row.push_back(numbers[static_cast<std::size_t>(i)]);
+    }
+    rows.push_back(PackMask(MaskOfNumbers(row)));
+  }
+  // KombiNr order: by the numbers ascending, the last changing fastest.
+  std::sort(rows.begin(), rows.end(), [](PackedMask a, PackedMask b) {
+    for (int n = 1; n <= 49; ++n) {
+      const bool in_a = a >> PackedBitOf(n) & 1, in_b = b >> PackedBitOf(n) & 1;
+      if (in_a != in_b)
+        return in_a;
+    }
+    return false;
+  });
+  return rows;
+}
+
+// The same row with every number n as 50 - n: a system in KombiNr order
+// mirrored is one in colex order.
+PackedMask Mirrored(PackedMask row) {
+  PackedMask out = 0;
+  for (int n = 1; n <= 49; ++n) {
+    if (row >> PackedBitOf(n) & 1)
+      out |= PackedMask{1} << PackedBitOf(50 - n);
+  }
+  return out;
+}
+
+// Systems whose rows share their lowest or highest five numbers in runs of
+// every kind: numbers close together and apart (runs end before 49), in
+// KombiNr and colex order and both reversed, cut into blocks anywhere, with
+// rows of other sizes and repeated rows between them, against draws with
+// and without Zusatzzahlen.
+TEST(SystemScorerTest, SystemsInOrderMatchTheReferencePass) {
+  std::mt19937 random(4711);
+  AppState state;
+  FillRandomStore(state, random, 300);
+  test::AddDraws(
+      state, {"40/1960  1 2 3 4 5 6 +7", "41/1960  1 2 3 4 5 7 +49",
+              "42/1960  44 45 46 47 48 49 +43", "43/1960  3 5 7 9 11 49 +1"});
+  SetEvaluationRange(state, kFirstRangePosition, kLastRangePosition);
+  const std::vector<std::vector<int>> number_sets = {
+      {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+      {38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49},
+      {1, 3, 5, 7, 9, 11, 40, 44, 45, 46, 47, 49},
+      {2, 9, 17, 18, 19, 20, 21, 22, 30, 31, 32, 48}};
+  for (const std::vector<int>& numbers : number_sets) {
+    const std::vector<PackedMask> kombi = SystemOver(numbers);
+    std::vector<PackedMask> colex;
+    for (PackedMask row : SystemOver([&] {
+           std::vector<int> mirrored;
+           for (int n : numbers)
+             mirrored.push_back(50 - n);
+           std::sort(mirrored.begin(), mirrored.end());
+           return mirrored;
+         }()))
+      colex.push_back(Mirrored(row));
+    const std::vector<PackedMask>* systems[] = {&kombi, &colex};
+    for (const std::vector<PackedMask>* system : systems) {
+      for (bool reversed : {false, true}) {
+        std::vector<PackedMask> rows = *system;
+        if (reversed)
+          std::reverse(rows.begin(), rows.end());
+        // Now and then a row of another size or a repeat.
+        for (std::size_t i = 17; i < rows.size(); i += 97) {
+          const int size = std::uniform_int_distribution<int>(0, 9)(random);
+          rows.insert(
+              rows.begin() + static_cast<long>(i),
+              size == 6 ? rows[i - 1]
+                        : PackMask(MaskOfNumbers(RandomNumbers(random, size))));
+        }
+        SCOPED_TRACE(std::to_string(numbers[0]) + ".. reversed " +
+                     std::to_string(reversed));
+        EXPECT_EQ(ScoreIn(state, rows, SystemScoring::kSubsets),
+                  ReferenceTotals(state, rows));
+      }
+    }
+  }
+}
+
+// The number order is chosen by the rows: KombiNr order as it is, colex
+// order mirrored.
+TEST(DrawSubsetCountsTest, OrderForSystemsInKombiNrAndColexOrder) {
+  const std::vector<PackedMask> kombi =
+      SystemOver({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+  std::vector<PackedMask> colex;
+  for (PackedMask row :
+       SystemOver({38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49}))
+    colex.push_back(Mirrored(row));
+  EXPECT_EQ(
+      DrawSubsetCounts::OrderFor(kombi.data(), kombi.data() + kombi.size()),
+      NumberOrder::kAsIs);
+  EXPECT_EQ(
+      DrawSubsetCounts::OrderFor(colex.data(), colex.data() + colex.size()),
+      NumberOrder::kMirrored);
 }
 
 }  // namespace

@@ -160,8 +160,8 @@ TEST_F(RepetitionsTest, FivesListSetsOfAtLeastTwoDrawsOnce) {
 }
 
 // The progress text names the candidate and the lines listed so far; the
-// number field shows each subset under test and the counts of every pass
-// are shown.
+// host pumps once per candidate, the number field follows the last subset
+// tested, and at the end the counts of the last test are shown.
 TEST_F(RepetitionsTest, WhatTheSearchShowsWhileItRuns) {
   AddDraws(state_, {
                        "23/1995  1 2 3 4 10 11",
@@ -171,20 +171,21 @@ TEST_F(RepetitionsTest, WhatTheSearchShowsWhileItRuns) {
   EXPECT_EQ(Fours(2), Lines{" 1  2  3  4  =  2 mal 4 Treffer"});
   EXPECT_EQ(host_.progress_texts,
             (Lines{"Prüfe 23/95 - 0", "Prüfe  1/03 - 1", "Prüfe  2/03 - 1"}));
-  // Each candidate scores once; the first two test one subset each (the
-  // budget ends the loop after 1 2 3 4), the third none.
-  EXPECT_EQ(host_.pumps, 5);
-  EXPECT_EQ(host_.field_changes, 2);
-  // Counts of the first candidate's six numbers, then of its first subset.
-  ASSERT_EQ(host_.shown.size(), 5u);
-  EXPECT_EQ(host_.shown[0].mask, MaskOf({1, 2, 3, 4, 10, 11}));
-  EXPECT_EQ(host_.shown[1].mask, MaskOf({1, 2, 3, 4}));
-  EXPECT_EQ(host_.shown[1].counts, (HitCounts{1, 0, 0, 0, 2, 0, 0, 0, 0}));
+  EXPECT_EQ(host_.pumps, 3);
+  // The first two candidates test 1 2 3 4 (the budget ends their loops
+  // there): the field changes once.
+  EXPECT_EQ(host_.field_changes, 1);
+  // The last test scored the third candidate's six numbers: only itself.
+  ASSERT_EQ(host_.shown.size(), 1u);
+  EXPECT_EQ(host_.shown[0].mask, MaskOf({1, 2, 3, 4}));
+  EXPECT_EQ(host_.shown[0].counts, (HitCounts{2, 0, 0, 0, 0, 0, 1, 0, 0}));
   // The last subset tested stays marked.
   for (int n = 1; n <= 49; ++n)
     EXPECT_EQ(IsMarked(state_, n), n <= 4) << n;
 }
 
+// A stop is seen at the pump of a candidate: that candidate's subsets are
+// not tested, the lines found so far stay.
 TEST_F(RepetitionsTest, AStopKeepsTheLinesFound) {
   AddDraws(state_, {
                        " 1/1990  1 2 3 4 10 11",
@@ -192,10 +193,12 @@ TEST_F(RepetitionsTest, AStopKeepsTheLinesFound) {
                        " 3/1990  1 2 3 4 30 31",
                        " 4/1990  5 6 7 8 40 41",
                    });
-  test::AbortAtPump(host_, 2);  // while testing the first subset
+  test::AbortAtPump(host_, 2);  // at the second candidate
   EXPECT_EQ(Fours(2), Lines{" 1  2  3  4  =  2 mal 4 Treffer"});
   EXPECT_EQ(host_.pumps, 2);
-  EXPECT_EQ(host_.progress_texts.size(), 1u);
+  EXPECT_EQ(host_.progress_texts.size(), 2u);
+  for (int n = 1; n <= 49; ++n)
+    EXPECT_EQ(IsMarked(state_, n), n <= 4) << n;
 }
 
 // Pairs of draws that share exactly five numbers and nothing else with any
