@@ -3,15 +3,16 @@
 #include "core/draw_store.h"
 #include "core/number_format.h"
 #include "determinations/determination_series.h"
-#include "ui/command_frame.h"
+#include "ui/fStZahlen.h"
 #include "ui/wide_text.h"
+#include "ui/zp_app.h"
 
 namespace zp {
 
 void DeterminationWindow::MarkRow(const DeterminedRow& determined) {
   ShowPending();
-  SetMarkedRow(State(), determined.row);
-  EvaluateMarkedRow();
+  SetMarkedRow(state(), determined.row);
+  app().number_window().EvaluateMarkedRow();
 }
 
 void DeterminationWindow::SetProgressLabel(finalcut::FLabel& label) {
@@ -23,7 +24,7 @@ void DeterminationWindow::SetProgressText(std::string_view text) {
   if (own_progress_label_)
     EngineWindow::SetProgressText(text);
   else
-    zp::SetProgressText(text);
+    app().number_window().SetProgressText(text);
 }
 
 void DeterminationWindow::onKeyPress(finalcut::FKeyEvent* ev) {
@@ -41,8 +42,8 @@ void DeterminationWindow::onKeyPress(finalcut::FKeyEvent* ev) {
 
 bool DeterminationWindow::RunSeries(
     int count, const std::function<void(EngineHost&)>& determine) {
-  return RunEngine([count, &determine](EngineHost& host) {
-    RunDeterminationSeries(State(), host, count,
+  return RunEngine([this, count, &determine](EngineHost& host) {
+    RunDeterminationSeries(state(), host, count,
                            [&host, &determine](int) { determine(host); });
   });
 }

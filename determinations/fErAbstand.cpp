@@ -1,6 +1,7 @@
 #include "determinations/fErAbstand.h"
 
 #include "ui/run_modal.h"
+#include "ui/zp_app.h"
 
 namespace zp {
 namespace {
@@ -10,22 +11,10 @@ constexpr int kHeight = 20;
 constexpr int kBarWidth = 40;
 constexpr int kFirstValue = 2;
 
-void ZiehungsabstandCommand() {
-  const RowCheckFrame frame{
-      CommandId::kZiehungsabstand, "Zerlegt in den Ziehungsabstand und prüft",
-      "Ziehungsabstandsprüfung ist nur mit 6 markierten Zahlen möglich!"};
-  if (!frame.Allowed())
-    return;
-  RunPerUseDialog<fErAbstand>(
-      [](fErAbstand& window) { RunModal(window, &window.FirstFocus()); });
-}
-
-const CommandRegistration kZiehungsabstand{CommandId::kZiehungsabstand,
-                                           ZiehungsabstandCommand};
-
 }  // namespace
 
-fErAbstand::fErAbstand(finalcut::FWidget* parent) : RowCheckWindow{parent} {
+fErAbstand::fErAbstand(AppState& state, ZpApp& app, finalcut::FWidget* parent)
+    : RowCheckWindow{state, app, parent} {
   InitLayout();
   InitCallbacks();
 }
@@ -37,7 +26,8 @@ void fErAbstand::InitCallbacks() {
 
 void fErAbstand::InitLayout() {
   setText("Ziehungsabstand");
-  setGeometry(CentredPosition(kWidth, kHeight), {kWidth, kHeight}, false);
+  setGeometry(CentredPosition(*getParentWidget(), kWidth, kHeight),
+              {kWidth, kHeight}, false);
   Rahmen1.setGeometry({2, 1}, {42, 3}, false);
   for (std::size_t i = 0; i < oPosition.size(); ++i) {
     oPosition[i].setGeometry({2 + 10 * static_cast<int>(i), 1}, {7, 1}, false);
@@ -57,7 +47,7 @@ void fErAbstand::InitLayout() {
 void fErAbstand::RunCheck(EngineHost& /*host*/, int equal_gaps) {
   FindingsRelay<DrawGapResult> relay{
       *this, [this](const DrawGapResult& so_far) { Show(so_far); }};
-  result_ = CheckDrawGaps(State(), equal_gaps, relay).value_or(DrawGapResult{});
+  result_ = CheckDrawGaps(state(), equal_gaps, relay).value_or(DrawGapResult{});
 }
 
 void fErAbstand::ClearResult() {
@@ -80,6 +70,20 @@ void fErAbstand::Show(const DrawGapResult& result) {
 
 ListReport fErAbstand::Report(int equal_gaps) const {
   return DrawGapReport(getText().toString(), equal_gaps, result_.lines);
+}
+
+void DrawGapsCommand(CommandId id, ZpApp& app) {
+  const RowCheckFrame frame{
+      app, id, "Zerlegt in den Ziehungsabstand und prüft",
+      "Ziehungsabstandsprüfung ist nur mit 6 markierten Zahlen möglich!"};
+  if (!frame.Allowed())
+    return;
+  RunPerUseDialog<fErAbstand>(
+      app,
+      [&app](fErAbstand& window) {
+        RunModal(app, window, &window.FirstFocus());
+      },
+      app.state(), app);
 }
 
 }  // namespace zp

@@ -8,6 +8,7 @@
 #include "determinations/draw_gaps.h"
 #include "determinations/row_check_window.h"
 #include "ui/label.h"
+#include "ui/menu_tree.h"
 
 namespace zp {
 
@@ -15,7 +16,7 @@ namespace zp {
 // agree with those of the marked row at exactly 2, 3, 4 or 5 positions.
 class fErAbstand final : public RowCheckWindow {
  public:
-  explicit fErAbstand(finalcut::FWidget* parent);
+  fErAbstand(AppState& state, ZpApp& app, finalcut::FWidget* parent);
 
  private:
   void InitLayout();
@@ -40,6 +41,9 @@ class fErAbstand final : public RowCheckWindow {
 
   DrawGapResult result_;
 };
+
+// "&Ziehungsabstand": needs six marked numbers.
+void DrawGapsCommand(CommandId id, ZpApp& app);
 
 }  // namespace zp
 

@@ -7,6 +7,7 @@
 #include "ui/command_frame.h"
 #include "ui/run_modal.h"
 #include "ui/wide_text.h"
+#include "ui/zp_app.h"
 
 namespace zp {
 namespace {
@@ -17,7 +18,8 @@ constexpr int kLowestSize = 2;
 
 }  // namespace
 
-fErGewinn::fErGewinn(finalcut::FWidget* parent) : DeterminationWindow{parent} {
+fErGewinn::fErGewinn(AppState& state, ZpApp& app, finalcut::FWidget* parent)
+    : DeterminationWindow{state, app, parent} {
   for (int code = 0; code < kHitClassCount; ++code) {
     bzBis[code] = std::make_unique<Label>(" - ", &Rahmen1);
     tVon[code] = std::make_unique<CountBox>(&Rahmen1);
@@ -30,7 +32,8 @@ fErGewinn::fErGewinn(finalcut::FWidget* parent) : DeterminationWindow{parent} {
 
 void fErGewinn::InitLayout() {
   setText("Gewinnzahlen");
-  setGeometry(CentredPosition(kWidth, kHeight), {kWidth, kHeight}, false);
+  setGeometry(CentredPosition(*getParentWidget(), kWidth, kHeight),
+              {kWidth, kHeight}, false);
   Rahmen1.setGeometry({2, 1}, {34, 11}, false);
   for (int row = 0; row < kHitClassCount; ++row) {
     const int code = kPresentationOrder[row];
@@ -102,7 +105,7 @@ void fErGewinn::InitCallbacks() {
 
 void fErGewinn::onShow(finalcut::FShowEvent* ev) {
   DeterminationWindow::onShow(ev);
-  rTreffer.ShowDots(State().Colours);
+  rTreffer.ShowDots(state().Colours);
   tAnzahl[0].FocusSelected();
 }
 
@@ -121,7 +124,7 @@ void fErGewinn::RaiseBoundOf(int code) {
 }
 
 void fErGewinn::DetermineOne(EngineHost& host) {
-  AppState& state = State();
+  const AppState& state = this->state();
   const int size =
       CorrectedBoxValue(tAnzahl[1], kLowestSize, state.NumberRangeMax);
   std::mt19937& generator = ProgramRandom();
@@ -140,20 +143,18 @@ void fErGewinn::cb_bSuchenClicked() {
   RunSeries(count, [this](EngineHost& host) { DetermineOne(host); });
 }
 
-namespace {
-
-void GewinnzahlenCommand() {
-  const CommandFrame frame{CommandId::kGewinnzahlen,
+void WinningNumbersCommand(CommandId id, ZpApp& app) {
+  const CommandFrame frame{app, id,
                            "Ermittelt Zahlen mit vorgegebener "
                            "Trefferverteilung"};
   if (frame.Refused())
     return;
   RunPerUseDialog<fErGewinn>(
-      [](fErGewinn& dialog) { RunModal(dialog, &dialog.FirstFocus()); });
+      app,
+      [&app](fErGewinn& dialog) {
+        RunModal(app, dialog, &dialog.FirstFocus());
+      },
+      app.state(), app);
 }
 
-const CommandRegistration kGewinnzahlen{CommandId::kGewinnzahlen,
-                                        GewinnzahlenCommand};
-
-}  // namespace
 }  // namespace zp

@@ -13,13 +13,14 @@
 #include "ui/frame_box.h"
 #include "ui/hit_count_panel.h"
 #include "ui/label.h"
+#include "ui/menu_tree.h"
 
 namespace zp {
 
 // "Gewinnzahlen": random rows until one has the wanted hit distribution.
 class fErGewinn final : public DeterminationWindow {
  public:
-  explicit fErGewinn(finalcut::FWidget* parent);
+  fErGewinn(AppState& state, ZpApp& app, finalcut::FWidget* parent);
 
   finalcut::FWidget& FirstFocus() { return tAnzahl[0]; }
 
@@ -56,6 +57,9 @@ class fErGewinn final : public DeterminationWindow {
   std::array<std::unique_ptr<CountBox>, kHitClassCount> tVon{};
   std::array<std::unique_ptr<CountBox>, kHitClassCount> tBis{};
 };
+
+// "&Gewinnzahlen".
+void WinningNumbersCommand(CommandId id, ZpApp& app);
 
 }  // namespace zp
 

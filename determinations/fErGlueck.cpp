@@ -6,6 +6,7 @@
 #include "ui/command_frame.h"
 #include "ui/run_modal.h"
 #include "ui/wide_text.h"
+#include "ui/zp_app.h"
 
 namespace zp {
 namespace {
@@ -27,8 +28,9 @@ ModeTexts TextsOf(LuckMode mode) {
 
 }  // namespace
 
-fErGlueck::fErGlueck(LuckMode mode, finalcut::FWidget* parent)
-    : DeterminationWindow{parent}, mode_{mode} {
+fErGlueck::fErGlueck(AppState& state, ZpApp& app, LuckMode mode,
+                     finalcut::FWidget* parent)
+    : DeterminationWindow{state, app, parent}, mode_{mode} {
   InitLayout();
   InitCallbacks();
 }
@@ -39,7 +41,8 @@ const char* fErGlueck::Caption() const {
 
 void fErGlueck::InitLayout() {
   setText(Wide(Caption()));
-  setGeometry(CentredPosition(kWidth, kHeight), {kWidth, kHeight}, false);
+  setGeometry(CentredPosition(*getParentWidget(), kWidth, kHeight),
+              {kWidth, kHeight}, false);
   rTreffer.setGeometry({2, 1}, {22, 8}, false);
   kTreffer = {nullptr,    nullptr,    nullptr,    &kTreffer3, &kTreffer4,
               &kTreffer5, &kTreffer6, &kTreffer7, &kTreffer8};
@@ -74,7 +77,7 @@ void fErGlueck::InitLayout() {
   bAbbrechen.setGeometry({50, 5}, {12, 1}, false);
   for (finalcut::FButton* button : {&bStart, &bAbbrechen})
     button->unsetShadow();
-  if (State().MarkedCount <= 0)
+  if (state().MarkedCount <= 0)
     oVerwende[1].setDisable();
 }
 
@@ -93,14 +96,14 @@ void fErGlueck::InitCallbacks() {
 
 void fErGlueck::onShow(finalcut::FShowEvent* ev) {
   DeterminationWindow::onShow(ev);
-  Ergebnis.ShowDots(State().Colours);
+  Ergebnis.ShowDots(state().Colours);
   tEingabe[0].FocusSelected();
 }
 
 // With several determinations the row always starts from random numbers:
 // the marked ones would give the same row every time.
 void fErGlueck::UpdateMarkedOption() {
-  if (State().MarkedCount <= 0)
+  if (state().MarkedCount <= 0)
     return;
   if (tEingabe[0].Value(0) > 1) {
     oVerwende[0].setChecked();
@@ -112,7 +115,7 @@ void fErGlueck::UpdateMarkedOption() {
 }
 
 void fErGlueck::DetermineOne(EngineHost& host) {
-  AppState& state = State();
+  const AppState& state = this->state();
   const int size =
       CorrectedBoxValue(tEingabe[1], kLowestSize, state.NumberRangeMax);
   ShowCaption(TextsOf(mode_).running_caption);
@@ -129,33 +132,25 @@ void fErGlueck::DetermineOne(EngineHost& host) {
 void fErGlueck::cb_bStartClicked() {
   const int count = DeterminationCount(tEingabe[0].Value(0));
   RunSeries(count, [this](EngineHost& host) { DetermineOne(host); });
-  if (State().MarkedCount > 0)
+  if (state().MarkedCount > 0)
     oVerwende[1].setEnable();
   rVerwende.redraw();
 }
 
-namespace {
-
-void LuckyCommand(CommandId id, const char* help, LuckMode mode) {
-  const CommandFrame frame{id, help};
+void LuckyNumbersCommand(CommandId id, ZpApp& app) {
+  const bool lucky = id == CommandId::kGlueckszahlen;
+  const CommandFrame frame{
+      app, id,
+      lucky ? "Ermittelt besonders erfolgreiche Zahlenreihen"
+            : "Ermittelt Kombinationen mit geringen Treffern"};
   if (frame.Refused())
     return;
   RunPerUseDialog<fErGlueck>(
-      [](fErGlueck& dialog) { RunModal(dialog, &dialog.FirstFocus()); }, mode);
+      app,
+      [&app](fErGlueck& dialog) {
+        RunModal(app, dialog, &dialog.FirstFocus());
+      },
+      app.state(), app, lucky ? LuckMode::kLucky : LuckMode::kUnlucky);
 }
 
-const CommandRegistration kGlueckszahlen{
-    CommandId::kGlueckszahlen, [] {
-      LuckyCommand(CommandId::kGlueckszahlen,
-                   "Ermittelt besonders erfolgreiche Zahlenreihen",
-                   LuckMode::kLucky);
-    }};
-const CommandRegistration kPechzahlen{
-    CommandId::kPechzahlen, [] {
-      LuckyCommand(CommandId::kPechzahlen,
-                   "Ermittelt Kombinationen mit geringen Treffern",
-                   LuckMode::kUnlucky);
-    }};
-
-}  // namespace
 }  // namespace zp

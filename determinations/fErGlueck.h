@@ -11,6 +11,7 @@
 #include "ui/frame_box.h"
 #include "ui/hit_count_panel.h"
 #include "ui/label.h"
+#include "ui/menu_tree.h"
 #include "ui/option_button.h"
 
 namespace zp {
@@ -19,7 +20,8 @@ namespace zp {
 // or worst over the range.
 class fErGlueck final : public DeterminationWindow {
  public:
-  fErGlueck(LuckMode mode, finalcut::FWidget* parent);
+  fErGlueck(AppState& state, ZpApp& app, LuckMode mode,
+            finalcut::FWidget* parent);
 
   finalcut::FWidget& FirstFocus() { return tEingabe[0]; }
 
@@ -58,6 +60,9 @@ class fErGlueck final : public DeterminationWindow {
       OptionButton{"Z&ufallszahlen", &rVerwende},
       OptionButton{"&Markierte Zahlen", &rVerwende}};
 };
+
+// "&Glückszahlen" and "&Pechzahlen".
+void LuckyNumbersCommand(CommandId id, ZpApp& app);
 
 }  // namespace zp
 

@@ -3,8 +3,10 @@
 #include "core/draw_store.h"
 #include "determinations/horoscope.h"
 #include "ui/command_frame.h"
+#include "ui/fStZahlen.h"
 #include "ui/run_modal.h"
 #include "ui/wide_text.h"
+#include "ui/zp_app.h"
 
 namespace zp {
 namespace {
@@ -30,7 +32,8 @@ finalcut::FWidget& fErHoroskop::FirstFocus() {
 
 void fErHoroskop::InitLayout() {
   setText("Horoskop");
-  setGeometry(CentredPosition(kWidth, kHeight), {kWidth, kHeight}, false);
+  setGeometry(CentredPosition(*getParentWidget(), kWidth, kHeight),
+              {kWidth, kHeight}, false);
   Rahmen1.setGeometry({2, 1}, {30, 8}, false);
   for (int i = 0; i < 12; ++i) {
     oSternzeichen[i]->setGeometry(
@@ -77,27 +80,23 @@ void fErHoroskop::Choose() {
   hide();
 }
 
-namespace {
-
-void HoroskopCommand() {
-  const CommandFrame frame{CommandId::kHoroskop,
-                           "Prognostiziert persönliche Glückszahlen"};
+void HoroscopeCommand(CommandId id, ZpApp& app) {
+  const CommandFrame frame{app, id, "Prognostiziert persönliche Glückszahlen"};
   if (frame.Refused())
     return;
-  const int sign = RunPerUseDialog<fErHoroskop>([](fErHoroskop& dialog) {
-    RunModal(dialog, &dialog.FirstFocus());
-    return dialog.ChosenSign();
-  });
+  const int sign =
+      RunPerUseDialog<fErHoroskop>(app, [&app](fErHoroskop& dialog) {
+        RunModal(app, dialog, &dialog.FirstFocus());
+        return dialog.ChosenSign();
+      });
   if (sign < 0)
     return;
+  AppState& state = app.state();
   const auto determined =
-      ComputeHoroscopeNumbers(State(), SignNumberOf(sign), NullHost());
+      ComputeHoroscopeNumbers(state, SignNumberOf(sign), NullHost());
   if (determined)
-    SetMarkedRow(State(), determined->row);
-  EvaluateMarkedRow();
+    SetMarkedRow(state, determined->row);
+  app.number_window().EvaluateMarkedRow();
 }
 
-const CommandRegistration kHoroskop{CommandId::kHoroskop, HoroskopCommand};
-
-}  // namespace
 }  // namespace zp

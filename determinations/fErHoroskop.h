@@ -6,9 +6,12 @@
 
 #include <final/final.h>
 
+#include "ui/menu_tree.h"
 #include "ui/option_button.h"
 
 namespace zp {
+
+class ZpApp;
 
 // "Horoskop": the personal lucky numbers of a star sign.
 class fErHoroskop final : public finalcut::FDialog {
@@ -36,6 +39,10 @@ class fErHoroskop final : public finalcut::FDialog {
   finalcut::FButton bOK{"&OK", this};
   finalcut::FButton bAbbrechen{"&Abbrechen", this};
 };
+
+// "&Horoskop": the sign chosen, the horoscope numbers are marked and
+// evaluated.
+void HoroscopeCommand(CommandId id, ZpApp& app);
 
 }  // namespace zp
 

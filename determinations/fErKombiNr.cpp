@@ -19,29 +19,11 @@ constexpr int kHeight = 20;
 constexpr int kBarWidth = 58;
 constexpr int kInputLength = 8;
 
-void CombinationCommand(CombinationMode mode) {
-  const bool by_kombi_nr = mode == CombinationMode::kKombiNr;
-  const CommandFrame frame{
-      by_kombi_nr ? CommandId::kKombinationszahlen : CommandId::kSummenzahlen,
-      by_kombi_nr ? "Ermittelt Ziehungen in einem Kombinationsbereich"
-                  : "Ermittelt Ziehungen in einem Summenbereich"};
-  if (frame.Refused())
-    return;
-  RunPerUseDialog<fErKombiNr>(
-      [](fErKombiNr& window) { RunModal(window, &window.FirstFocus()); }, mode);
-}
-
-const CommandRegistration kKombinationszahlen{
-    CommandId::kKombinationszahlen,
-    [] { CombinationCommand(CombinationMode::kKombiNr); }};
-const CommandRegistration kSummenzahlen{
-    CommandId::kSummenzahlen,
-    [] { CombinationCommand(CombinationMode::kSum); }};
-
 }  // namespace
 
-fErKombiNr::fErKombiNr(CombinationMode mode, finalcut::FWidget* parent)
-    : EngineWindow{parent}, mode_(mode) {
+fErKombiNr::fErKombiNr(AppState& state, ZpApp& app, CombinationMode mode,
+                       finalcut::FWidget* parent)
+    : EngineWindow{state, app, parent}, mode_(mode) {
   InitLayout();
   InitCallbacks();
 }
@@ -49,7 +31,8 @@ fErKombiNr::fErKombiNr(CombinationMode mode, finalcut::FWidget* parent)
 void fErKombiNr::InitLayout() {
   const bool by_kombi_nr = mode_ == CombinationMode::kKombiNr;
   setText(by_kombi_nr ? "Kombinationszahlen" : "Summenzahlen");
-  setGeometry(CentredPosition(kWidth, kHeight), {kWidth, kHeight}, false);
+  setGeometry(CentredPosition(*getParentWidget(), kWidth, kHeight),
+              {kWidth, kHeight}, false);
   bzEingabe[0].setText(by_kombi_nr ? "&KombiNr (von-bis) :"
                                    : "&Summe   (von-bis):");
   bzEingabe[0].setGeometry({2, 2}, {20, 1}, false);
@@ -98,7 +81,7 @@ void fErKombiNr::ShowFound(const std::vector<std::string>& lines) {
 }
 
 void fErKombiNr::cb_bOKClicked() {
-  if (IsRunning() || App().EvaluationActive() != kEvaluationIdle)
+  if (IsRunning() || app().EvaluationActive() != kEvaluationIdle)
     return;
   bDrucken.setDisable();
   bDrucken.redraw();
@@ -112,8 +95,8 @@ void fErKombiNr::cb_bOKClicked() {
         *this,
         [this](const std::vector<std::string>& lines) { ShowFound(lines); }};
     lines_ = mode_ == CombinationMode::kKombiNr
-                 ? SearchByKombiNr(State(), request, relay)
-                 : SearchBySum(State(), request, relay);
+                 ? SearchByKombiNr(state(), request, relay)
+                 : SearchBySum(state(), request, relay);
   });
   ShowFound(lines_);
   bDrucken.setEnable();
@@ -123,8 +106,9 @@ void fErKombiNr::cb_bOKClicked() {
 void fErKombiNr::cb_bDruckenClicked() {
   const ListReport report = CombinationSearchReport(
       getText().toString(), searched_end_digits_, lines_);
-  PrintToChosenDestination([&report](PrintChannel& channel) {
-    PrintListReport(channel, State(), report, TodayDdMmYy());
+  const AppState& state = this->state();
+  PrintToChosenDestination(app(), [&report, &state](PrintChannel& channel) {
+    PrintListReport(channel, state, report, TodayDdMmYy());
   });
 }
 
@@ -150,6 +134,23 @@ void fErKombiNr::onKeyPress(finalcut::FKeyEvent* ev) {
 void fErKombiNr::onShow(finalcut::FShowEvent* ev) {
   EngineWindow::onShow(ev);
   tVon.FocusSelected();
+}
+
+void CombinationSearchCommand(CommandId id, ZpApp& app) {
+  const bool by_kombi_nr = id == CommandId::kKombinationszahlen;
+  const CommandFrame frame{
+      app, id,
+      by_kombi_nr ? "Ermittelt Ziehungen in einem Kombinationsbereich"
+                  : "Ermittelt Ziehungen in einem Summenbereich"};
+  if (frame.Refused())
+    return;
+  RunPerUseDialog<fErKombiNr>(
+      app,
+      [&app](fErKombiNr& window) {
+        RunModal(app, window, &window.FirstFocus());
+      },
+      app.state(), app,
+      by_kombi_nr ? CombinationMode::kKombiNr : CombinationMode::kSum);
 }
 
 }  // namespace zp

@@ -11,6 +11,7 @@
 #include "ui/count_box.h"
 #include "ui/engine_window.h"
 #include "ui/label.h"
+#include "ui/menu_tree.h"
 #include "ui/search_controls.h"
 
 namespace zp {
@@ -23,7 +24,8 @@ enum class CombinationMode { kKombiNr, kSum };
 // the draws found, ordered by the value tested.
 class fErKombiNr final : public EngineWindow {
  public:
-  fErKombiNr(CombinationMode mode, finalcut::FWidget* parent);
+  fErKombiNr(AppState& state, ZpApp& app, CombinationMode mode,
+             finalcut::FWidget* parent);
 
   finalcut::FWidget& FirstFocus() { return tVon; }
 
@@ -54,6 +56,9 @@ class fErKombiNr final : public EngineWindow {
   std::vector<std::string> lines_;
   std::string searched_end_digits_;
 };
+
+// "&Kombinationszahlen" and "&Summenzahlen".
+void CombinationSearchCommand(CommandId id, ZpApp& app);
 
 }  // namespace zp
 

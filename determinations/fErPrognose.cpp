@@ -3,8 +3,10 @@
 #include "core/draw_store.h"
 #include "determinations/prognosis.h"
 #include "ui/command_frame.h"
+#include "ui/fStZahlen.h"
 #include "ui/run_modal.h"
 #include "ui/wide_text.h"
+#include "ui/zp_app.h"
 
 namespace zp {
 namespace {
@@ -20,8 +22,8 @@ constexpr std::array<const char*, 6> kDescriptions = {
 
 }  // namespace
 
-fErPrognose::fErPrognose(finalcut::FWidget* parent)
-    : DeterminationWindow{parent} {
+fErPrognose::fErPrognose(AppState& state, ZpApp& app, finalcut::FWidget* parent)
+    : DeterminationWindow{state, app, parent} {
   InitLayout();
   InitCallbacks();
 }
@@ -32,7 +34,8 @@ finalcut::FWidget& fErPrognose::FirstFocus() {
 
 void fErPrognose::InitLayout() {
   setText("Prognose");
-  setGeometry(CentredPosition(kWidth, kHeight), {kWidth, kHeight}, false);
+  setGeometry(CentredPosition(*getParentWidget(), kWidth, kHeight),
+              {kWidth, kHeight}, false);
   rPrognoseart.setGeometry({2, 1}, {58, 8}, false);
   for (int i = 0; i < 3; ++i) {
     oPrognoseart[i].setGeometry({1, 1 + 2 * i}, {24, 1}, false);
@@ -79,25 +82,23 @@ void fErPrognose::cb_bOKClicked() {
     kind = PrognosisKind::kRare;
   RunEngine([this, kind](EngineHost& host) {
     // The field stays empty while the followers are counted.
-    ClearNumberField(State());
-    EvaluateMarkedRow();
-    MarkRow(ComputePrognosis(State(), kind, host));
+    ClearNumberField(state());
+    app().number_window().EvaluateMarkedRow();
+    MarkRow(ComputePrognosis(state(), kind, host));
   });
 }
 
-namespace {
-
-void PrognosenCommand() {
+void PrognosisCommand(CommandId id, ZpApp& app) {
   const CommandFrame frame{
-      CommandId::kPrognosen,
-      "Prognostiziert Zahlenreihen gemäß der Vergangenheit"};
+      app, id, "Prognostiziert Zahlenreihen gemäß der Vergangenheit"};
   if (frame.Refused())
     return;
   RunPerUseDialog<fErPrognose>(
-      [](fErPrognose& dialog) { RunModal(dialog, &dialog.FirstFocus()); });
+      app,
+      [&app](fErPrognose& dialog) {
+        RunModal(app, dialog, &dialog.FirstFocus());
+      },
+      app.state(), app);
 }
 
-const CommandRegistration kPrognosen{CommandId::kPrognosen, PrognosenCommand};
-
-}  // namespace
 }  // namespace zp

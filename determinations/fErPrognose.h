@@ -9,6 +9,7 @@
 #include "determinations/determination_window.h"
 #include "ui/click_label.h"
 #include "ui/label.h"
+#include "ui/menu_tree.h"
 #include "ui/option_button.h"
 
 namespace zp {
@@ -35,7 +36,7 @@ class DescriptionLabel final : public ClickLabel {
 // "Prognose": marks the forecast of the followers of the latest draw.
 class fErPrognose final : public DeterminationWindow {
  public:
-  explicit fErPrognose(finalcut::FWidget* parent);
+  fErPrognose(AppState& state, ZpApp& app, finalcut::FWidget* parent);
 
   finalcut::FWidget& FirstFocus();
 
@@ -58,6 +59,9 @@ class fErPrognose final : public DeterminationWindow {
       DescriptionLabel{&rPrognoseart}, DescriptionLabel{&rPrognoseart}};
   Label bzFortschritt{this};
 };
+
+// "&Prognosen".
+void PrognosisCommand(CommandId id, ZpApp& app);
 
 }  // namespace zp
 

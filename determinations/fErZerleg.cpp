@@ -1,6 +1,7 @@
 #include "determinations/fErZerleg.h"
 
 #include "ui/run_modal.h"
+#include "ui/zp_app.h"
 
 namespace zp {
 namespace {
@@ -11,22 +12,10 @@ constexpr int kBarWidth = 40;
 constexpr int kFirstValue = 2;
 constexpr int kDefaultValue = 3;
 
-void ZerlegungspruefungCommand() {
-  const RowCheckFrame frame{
-      CommandId::kZerlegungspruefung, "Zerlegt in Kombinationen und prüft",
-      "Zerlegungsprüfung ist nur mit 6 markierten Zahlen möglich!"};
-  if (!frame.Allowed())
-    return;
-  RunPerUseDialog<fErZerleg>(
-      [](fErZerleg& window) { RunModal(window, &window.FirstFocus()); });
-}
-
-const CommandRegistration kZerlegungspruefung{CommandId::kZerlegungspruefung,
-                                              ZerlegungspruefungCommand};
-
 }  // namespace
 
-fErZerleg::fErZerleg(finalcut::FWidget* parent) : RowCheckWindow{parent} {
+fErZerleg::fErZerleg(AppState& state, ZpApp& app, finalcut::FWidget* parent)
+    : RowCheckWindow{state, app, parent} {
   InitLayout();
   InitCallbacks();
 }
@@ -38,7 +27,8 @@ void fErZerleg::InitCallbacks() {
 
 void fErZerleg::InitLayout() {
   setText("Zerlegungsprüfung");
-  setGeometry(CentredPosition(kWidth, kHeight), {kWidth, kHeight}, false);
+  setGeometry(CentredPosition(*getParentWidget(), kWidth, kHeight),
+              {kWidth, kHeight}, false);
   rZerlegung.setGeometry({2, 1}, {42, 3}, false);
   for (std::size_t i = 0; i < oZerlegung.size(); ++i) {
     oZerlegung[i].setGeometry({2 + 12 * static_cast<int>(i), 1}, {9, 1}, false);
@@ -61,7 +51,7 @@ void fErZerleg::InitLayout() {
 void fErZerleg::RunCheck(EngineHost& /*host*/, int subset_size) {
   FindingsRelay<DecompositionResult> relay{
       *this, [this](const DecompositionResult& so_far) { Show(so_far); }};
-  result_ = CheckDecomposition(State(), subset_size, relay)
+  result_ = CheckDecomposition(state(), subset_size, relay)
                 .value_or(DecompositionResult{});
 }
 
@@ -83,6 +73,20 @@ void fErZerleg::Show(const DecompositionResult& result) {
 ListReport fErZerleg::Report(int subset_size) const {
   return DecompositionReport(getText().toString(), subset_size, result_.normal,
                              result_.sorted);
+}
+
+void DecompositionCommand(CommandId id, ZpApp& app) {
+  const RowCheckFrame frame{
+      app, id, "Zerlegt in Kombinationen und prüft",
+      "Zerlegungsprüfung ist nur mit 6 markierten Zahlen möglich!"};
+  if (!frame.Allowed())
+    return;
+  RunPerUseDialog<fErZerleg>(
+      app,
+      [&app](fErZerleg& window) {
+        RunModal(app, window, &window.FirstFocus());
+      },
+      app.state(), app);
 }
 
 }  // namespace zp

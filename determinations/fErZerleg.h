@@ -8,6 +8,7 @@
 #include "determinations/decomposition.h"
 #include "determinations/row_check_window.h"
 #include "ui/label.h"
+#include "ui/menu_tree.h"
 
 namespace zp {
 
@@ -15,7 +16,7 @@ namespace zp {
 // marked row was drawn, in generation order and sorted by count.
 class fErZerleg final : public RowCheckWindow {
  public:
-  explicit fErZerleg(finalcut::FWidget* parent);
+  fErZerleg(AppState& state, ZpApp& app, finalcut::FWidget* parent);
 
  private:
   void InitLayout();
@@ -41,6 +42,9 @@ class fErZerleg final : public RowCheckWindow {
 
   DecompositionResult result_;
 };
+
+// "&Zerlegungsprüfung": needs six marked numbers.
+void DecompositionCommand(CommandId id, ZpApp& app);
 
 }  // namespace zp
 

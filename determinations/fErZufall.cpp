@@ -20,14 +20,16 @@ constexpr int kRowMilliseconds = 1000;
 
 }  // namespace
 
-fErZufall::fErZufall(finalcut::FWidget* parent) : DeterminationWindow{parent} {
+fErZufall::fErZufall(AppState& state, ZpApp& app, finalcut::FWidget* parent)
+    : DeterminationWindow{state, app, parent} {
   InitLayout();
   InitCallbacks();
 }
 
 void fErZufall::InitLayout() {
   setText("Zufallszahlen");
-  setGeometry(CentredPosition(kWidth, kHeight), {kWidth, kHeight}, false);
+  setGeometry(CentredPosition(*getParentWidget(), kWidth, kHeight),
+              {kWidth, kHeight}, false);
   bzTitel.setGeometry({3, 1}, {20, 1}, false);
   bdLinie.setText(Wide(Repeat("─", kWidth - 2)));
   bdLinie.setGeometry({1, 2}, {kWidth - 2, 1}, false);
@@ -63,19 +65,19 @@ void fErZufall::onShow(finalcut::FShowEvent* ev) {
 void fErZufall::onTimer(finalcut::FTimerEvent* ev) {
   if (ev->getTimerId() != timer_id_)
     return;
-  ZpApp& app = App();
+  ZpApp& app = this->app();
   if (app.EvaluationActive() == kEvaluationRunning)
     app.SetEvaluationActive(kEvaluationTimerStep);
 }
 
 // The timer's step stops the engine after its row; the run goes on.
 void fErZufall::DetermineOne(EngineHost& host, int size) {
-  ZpApp& app = App();
+  ZpApp& app = this->app();
   app.SetEvaluationActive(kEvaluationRunning);
   std::mt19937& generator = ProgramRandom();
   SeedFromClock(generator);
   timer_id_ = addTimer(kRowMilliseconds);
-  const auto shuffled = ShuffleRandomRow(State(), generator, size, host);
+  const auto shuffled = ShuffleRandomRow(state(), generator, size, host);
   delTimer(timer_id_);
   timer_id_ = 0;
   if (app.EvaluationActive() == kEvaluationTimerStep)
@@ -95,19 +97,17 @@ void fErZufall::cb_bStartenClicked() {
             [this, size](EngineHost& host) { DetermineOne(host, size); });
 }
 
-namespace {
-
-void ZufallszahlenCommand() {
-  const CommandFrame frame{CommandId::kZufallszahlen,
-                           "Ermittelt zufällige Zahlenreihen", NeedsDraws::kNo};
+void RandomNumbersCommand(CommandId id, ZpApp& app) {
+  const CommandFrame frame{app, id, "Ermittelt zufällige Zahlenreihen",
+                           NeedsDraws::kNo};
   if (frame.Refused())
     return;
   RunPerUseDialog<fErZufall>(
-      [](fErZufall& dialog) { RunModal(dialog, &dialog.FirstFocus()); });
+      app,
+      [&app](fErZufall& dialog) {
+        RunModal(app, dialog, &dialog.FirstFocus());
+      },
+      app.state(), app);
 }
 
-const CommandRegistration kZufallszahlen{CommandId::kZufallszahlen,
-                                         ZufallszahlenCommand};
-
-}  // namespace
 }  // namespace zp

@@ -8,13 +8,14 @@
 #include "determinations/determination_window.h"
 #include "ui/count_box.h"
 #include "ui/label.h"
+#include "ui/menu_tree.h"
 
 namespace zp {
 
 // "Zufallszahlen": each row is shuffled in the number field for a second.
 class fErZufall final : public DeterminationWindow {
  public:
-  explicit fErZufall(finalcut::FWidget* parent);
+  fErZufall(AppState& state, ZpApp& app, finalcut::FWidget* parent);
 
   finalcut::FWidget& FirstFocus() { return tEingabe[0]; }
 
@@ -38,6 +39,9 @@ class fErZufall final : public DeterminationWindow {
                                  Label{"Anzahl &Zahlen", this}};
   std::array<CountBox, 2> tEingabe{CountBox{this}, CountBox{this}};
 };
+
+// "&Zufallszahlen".
+void RandomNumbersCommand(CommandId id, ZpApp& app);
 
 }  // namespace zp
 

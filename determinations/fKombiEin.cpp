@@ -6,10 +6,10 @@
 #include "core/random_source.h"
 #include "core/text_width.h"
 #include "determinations/kombi_nr_query.h"
-#include "ui/command_frame.h"
 #include "ui/fStZahlen.h"
 #include "ui/run_modal.h"
 #include "ui/wide_text.h"
+#include "ui/zp_app.h"
 
 namespace zp {
 namespace {
@@ -29,7 +29,8 @@ fKombiEin::fKombiEin(finalcut::FWidget* parent) : FDialog{parent} {
 
 void fKombiEin::InitLayout() {
   setText("KombiNr");
-  setGeometry(CentredPosition(kWidth, kHeight), {kWidth, kHeight}, false);
+  setGeometry(CentredPosition(*getParentWidget(), kWidth, kHeight),
+              {kWidth, kHeight}, false);
   bzTitel.setGeometry({3, 1}, {20, 1}, false);
   bdLinie.setText(Wide(Repeat("─", kClientWidth)));
   bdLinie.setGeometry({1, 2}, {kClientWidth, 1}, false);
@@ -82,24 +83,25 @@ void fKombiEin::Close(bool confirmed) {
   hide();
 }
 
-void KombiNrQuery() {
-  AppState& state = State();
+void KombiNrQuery(ZpApp& app) {
+  AppState& state = app.state();
   std::mt19937& generator = ProgramRandom();
   SeedFromClock(generator);
   const std::optional<std::int32_t> k =
-      RunPerUseDialog<fKombiEin>([&](fKombiEin& dialog) {
+      RunPerUseDialog<fKombiEin>(app, [&](fKombiEin& dialog) {
         dialog.setText("Abfrage der KombiNr");
         dialog.SetKombiNr(RandomKombiNr(generator, state.NumberRangeMax));
-        RunModal(dialog, &dialog.FirstFocus());
+        RunModal(app, dialog, &dialog.FirstFocus());
         return dialog.Confirmed() ? std::optional{dialog.KombiNr()}
                                   : std::nullopt;
       });
+  fStZahlen& number_window = app.number_window();
   if (k) {
     MarkRowOfKombiNr(state, *k);
-    EvaluateMarkedRow();
+    number_window.EvaluateMarkedRow();
   }
-  NumberWindow().KombiNrButton().setFocus();
-  NumberWindow().redraw();
+  number_window.KombiNrButton().setFocus();
+  number_window.redraw();
 }
 
 }  // namespace zp

@@ -10,6 +10,8 @@
 
 namespace zp {
 
+class ZpApp;
+
 // The small input window for a combination number.
 class fKombiEin final : public finalcut::FDialog {
  public:
@@ -40,7 +42,7 @@ class fKombiEin final : public finalcut::FDialog {
 
 // Asks for a KombiNr (prefilled with a random one) and replaces the marked
 // row by its row; the row is evaluated at once.
-void KombiNrQuery();
+void KombiNrQuery(ZpApp& app);
 
 }  // namespace zp
 

@@ -12,20 +12,22 @@ namespace zp {
 
 using finalcut::FKey;
 
-RowCheckFrame::RowCheckFrame(CommandId id, std::string_view help_line,
+RowCheckFrame::RowCheckFrame(ZpApp& app, CommandId id,
+                             std::string_view help_line,
                              std::string_view refusal)
-    : frame_{id, help_line} {
+    : frame_{app, id, help_line} {
   if (frame_.Refused())
     return;
-  AppState& state = State();
+  AppState& state = app.state();
   ReadNumberField(state);
   allowed_ = state.MarkedCount == 6;
   if (!allowed_)
-    ShowMessage(refusal);
+    ShowMessage(app, refusal);
 }
 
-RowCheckWindow::RowCheckWindow(finalcut::FWidget* parent)
-    : EngineWindow{parent} {}
+RowCheckWindow::RowCheckWindow(AppState& state, ZpApp& app,
+                               finalcut::FWidget* parent)
+    : EngineWindow{state, app, parent} {}
 
 void RowCheckWindow::WireControls(std::span<OptionButton> options,
                                   int first_value, finalcut::FButton& ok,
@@ -68,7 +70,7 @@ int RowCheckWindow::SelectedValue() const {
 }
 
 void RowCheckWindow::cb_bOKClicked() {
-  if (IsRunning() || App().EvaluationActive() != kEvaluationIdle)
+  if (IsRunning() || app().EvaluationActive() != kEvaluationIdle)
     return;
   checked_value_ = SelectedValue();
   ClearResult();
@@ -80,8 +82,9 @@ void RowCheckWindow::cb_bOKClicked() {
 
 void RowCheckWindow::cb_bDruckenClicked() {
   const ListReport report = Report(checked_value_);
-  PrintToChosenDestination([&report](PrintChannel& channel) {
-    PrintListReport(channel, State(), report, TodayDdMmYy());
+  const AppState& state = this->state();
+  PrintToChosenDestination(app(), [&report, &state](PrintChannel& channel) {
+    PrintListReport(channel, state, report, TodayDdMmYy());
   });
 }
 

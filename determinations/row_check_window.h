@@ -26,7 +26,7 @@ class RowCheckWindow : public EngineWindow {
   void onKeyPress(finalcut::FKeyEvent* ev) override;
 
  protected:
-  explicit RowCheckWindow(finalcut::FWidget* parent);
+  RowCheckWindow(AppState& state, ZpApp& app, finalcut::FWidget* parent);
 
   // The controls the base works with and handles, from the derived
   // InitCallbacks.
@@ -60,7 +60,7 @@ class RowCheckWindow : public EngineWindow {
 // message unless exactly six numbers are marked.
 class RowCheckFrame {
  public:
-  RowCheckFrame(CommandId id, std::string_view help_line,
+  RowCheckFrame(ZpApp& app, CommandId id, std::string_view help_line,
                 std::string_view refusal);
   bool Allowed() const { return allowed_; }
 

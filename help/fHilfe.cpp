@@ -60,15 +60,16 @@ std::string Wrapped(std::string_view text) {
   return out;
 }
 
-void ShowHelpMessage(std::string_view text) {
-  ShowMessage(Wrapped(text), MsgButtons::kOk, kHelpMessageTitle);
+void ShowHelpMessage(ModalHost& host, std::string_view text) {
+  ShowMessage(host, Wrapped(text), MsgButtons::kOk, kHelpMessageTitle);
 }
 
 // Shows a topic; false after the message for a title it cannot show.
-bool ShowOrTell(HelpBrowser& browser, const std::string& title) {
+bool ShowOrTell(ModalHost& host, HelpBrowser& browser,
+                const std::string& title) {
   const auto message = browser.Show(title);
   if (message)
-    ShowHelpMessage(*message);
+    ShowHelpMessage(host, *message);
   return !message;
 }
 
@@ -222,16 +223,17 @@ void HelpTextView::DrawLine(int row, int line) {
   }
 }
 
-fHilfe::fHilfe(HelpBrowser& browser, const HelpColours& colours,
-               finalcut::FWidget* parent)
-    : FDialog{parent}, browser_{browser}, colours_{colours} {
+fHilfe::fHilfe(ModalHost& host, HelpBrowser& browser,
+               const HelpColours& colours, finalcut::FWidget* parent)
+    : FDialog{parent}, host_{host}, browser_{browser}, colours_{colours} {
   InitLayout();
   InitCallbacks();
   ShowTopic();
 }
 
 void fHilfe::InitLayout() {
-  setGeometry(CentredPosition(kWidth, kHeight), {kWidth, kHeight}, false);
+  setGeometry(CentredPosition(*getParentWidget(), kWidth, kHeight),
+              {kWidth, kHeight}, false);
   tText.setGeometry({1, 1}, {kWidth - 3, kTextRows}, false);
   tText.SetColours(colours_);
   // Scroll bars are placed in the dialog's outer coordinates.
@@ -288,7 +290,7 @@ void fHilfe::ShowTopic() {
 }
 
 void fHilfe::Show(const std::string& title) {
-  if (ShowOrTell(browser_, title))
+  if (ShowOrTell(host_, browser_, title))
     ShowTopic();
 }
 
@@ -337,7 +339,7 @@ void fHilfe::cb_OpenLink() {
   if (browser_.SelectedLink() < 0)
     return;
   if (const auto message = browser_.OpenSelectedLink()) {
-    ShowHelpMessage(*message);
+    ShowHelpMessage(host_, *message);
     return;
   }
   ShowTopic();
@@ -346,8 +348,8 @@ void fHilfe::cb_OpenLink() {
 void fHilfe::ChooseFromList(const std::string& caption,
                             const std::vector<std::string>& titles) {
   const std::optional<std::string> chosen = RunPerUseDialog<fHilfeListe>(
-      [](fHilfeListe& list) { return list.Choose(); }, caption, titles,
-      colours_);
+      host_, [this](fHilfeListe& list) { return list.Choose(host_); }, caption,
+      titles, colours_);
   if (chosen)
     Show(*chosen);
   FocusText();
@@ -359,81 +361,79 @@ void fHilfe::FocusText() {
 }
 
 void fHilfe::Run() {
-  RunModal(*this, &tText);
+  RunModal(host_, *this, &tText);
 }
 
 namespace {
 
 // Registers the help file: the file, or nothing after the message.
-std::optional<HelpFile> RegisterHelp() {
+std::optional<HelpFile> RegisterHelp(ModalHost& host) {
   HelpRegistration registration = HelpRegister(kHelpFileName, kHelpFileName);
   if (!registration.file)
-    ShowHelpMessage(registration.message);
+    ShowHelpMessage(host, registration.message);
   return std::move(registration.file);
 }
 
-void RunViewer(HelpBrowser& browser) {
-  RunPerUseDialog<fHilfe>([](fHilfe& viewer) { viewer.Run(); }, browser,
-                          ProgramHelpColours(State().Colours.MarkedFore));
+HelpColours ColoursOf(const AppState& state) {
+  return ProgramHelpColours(state.Colours.MarkedFore);
+}
+
+void RunViewer(ZpApp& app, HelpBrowser& browser) {
+  RunPerUseDialog<fHilfe>(
+      app, [](fHilfe& viewer) { viewer.Run(); }, app, browser,
+      ColoursOf(app.state()));
 }
 
 // Registers the help file and runs the viewer when open shows something
 // in it. False when the file could not be registered. An allocation
 // failure anywhere gives the memory message.
-bool WithViewer(const std::function<bool(HelpBrowser&)>& open) {
+bool WithViewer(ZpApp& app, const std::function<bool(HelpBrowser&)>& open) {
   if (viewer_open)
     return true;
   viewer_open = true;
   bool registered = false;
   try {
-    if (auto file = RegisterHelp()) {
+    if (auto file = RegisterHelp(app)) {
       registered = true;
       HelpBrowser browser{std::move(*file)};
       if (open(browser))
-        RunViewer(browser);
+        RunViewer(app, browser);
     }
   } catch (const std::bad_alloc&) {
     registered = true;
-    ShowHelpMessage(kHelpNoMemoryText);
+    ShowHelpMessage(app, kHelpNoMemoryText);
   }
   viewer_open = false;
   return registered;
 }
 
-std::optional<std::string> ChooseTitle(const HelpBrowser& browser) {
+std::optional<std::string> ChooseTitle(ZpApp& app, const HelpBrowser& browser) {
   return RunPerUseDialog<fHilfeListe>(
-      [](fHilfeListe& list) { return list.Choose(); }, std::string{"Suchen"},
-      browser.SortedTitles(), ProgramHelpColours(State().Colours.MarkedFore));
+      app, [&app](fHilfeListe& list) { return list.Choose(app); },
+      std::string{"Suchen"}, browser.SortedTitles(), ColoursOf(app.state()));
 }
 
 }  // namespace
 
-void ShowHelpTopic(const std::string& title) {
-  WithViewer(
-      [&title](HelpBrowser& browser) { return ShowOrTell(browser, title); });
+void ShowHelpTopic(ZpApp& app, const std::string& title) {
+  WithViewer(app, [&app, &title](HelpBrowser& browser) {
+    return ShowOrTell(app, browser, title);
+  });
 }
 
-void ShowHelpIndex() {
-  const bool registered = WithViewer([](HelpBrowser& browser) {
-    const auto chosen = ChooseTitle(browser);
-    return chosen && ShowOrTell(browser, *chosen);
+void HelpIndexCommand(CommandId, ZpApp& app) {
+  const bool registered = WithViewer(app, [&app](HelpBrowser& browser) {
+    const auto chosen = ChooseTitle(app, browser);
+    return chosen && ShowOrTell(app, browser, *chosen);
   });
   if (!registered)
-    ShowHelpMessage(kHelpSearchWithoutFileText);
+    ShowHelpMessage(app, kHelpSearchWithoutFileText);
 }
 
-namespace {
-
-// F1 does nothing while an evaluation runs.
-void HilfeInhaltCommand() {
-  if (App().EvaluationActive() == kEvaluationRunning)
+void HelpContentsCommand(CommandId, ZpApp& app) {
+  if (app.EvaluationActive() == kEvaluationRunning)
     return;
-  ShowHelpTopic(State().HelpTopic);
+  ShowHelpTopic(app, app.state().HelpTopic);
 }
 
-const CommandRegistration kHilfeIndex{CommandId::kHilfeIndex, ShowHelpIndex};
-const CommandRegistration kHilfeInhalt{CommandId::kHilfeInhalt,
-                                       HilfeInhaltCommand};
-
-}  // namespace
 }  // namespace zp

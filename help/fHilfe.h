@@ -8,9 +8,13 @@
 
 #include "help/help_browser.h"
 #include "help/help_options.h"
+#include "ui/menu_tree.h"
 #include "ui/range_scroll.h"
+#include "ui/run_modal.h"
 
 namespace zp {
+
+class ZpApp;
 
 // The text of the shown topic, with its cross-references in the link
 // colour and the selected one inverted. Arrows, PgUp/PgDn, Home/End and
@@ -54,7 +58,7 @@ class HelpTextView final : public finalcut::FWidget {
 // "&Beenden", whose letters also work without Alt.
 class fHilfe final : public finalcut::FDialog {
  public:
-  fHilfe(HelpBrowser& browser, const HelpColours& colours,
+  fHilfe(ModalHost& host, HelpBrowser& browser, const HelpColours& colours,
          finalcut::FWidget* parent);
 
   // Shows the viewer modally until "&Beenden" or Esc.
@@ -79,6 +83,7 @@ class fHilfe final : public finalcut::FDialog {
                       const std::vector<std::string>& titles);
   void FocusText();
 
+  ModalHost& host_;
   HelpBrowser& browser_;
   HelpColours colours_;
   HelpTextView tText{browser_, this};
@@ -94,8 +99,12 @@ class fHilfe final : public finalcut::FDialog {
 // and shows the topic of a title, or the list of all titles; every failure
 // is a message box titled "Hilfe". Nothing happens while the viewer is
 // already open.
-void ShowHelpTopic(const std::string& title);
-void ShowHelpIndex();
+void ShowHelpTopic(ZpApp& app, const std::string& title);
+// "&Index": the list of all titles, then the topic chosen.
+void HelpIndexCommand(CommandId id, ZpApp& app);
+// "&Inhalt" (F1): the topic of the command window open, else "Inhalt";
+// nothing while an evaluation runs.
+void HelpContentsCommand(CommandId id, ZpApp& app);
 
 }  // namespace zp
 

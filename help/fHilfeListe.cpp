@@ -26,7 +26,8 @@ fHilfeListe::fHilfeListe(const std::string& caption,
 
 void fHilfeListe::InitLayout(const std::vector<std::string>& titles,
                              const HelpColours& colours) {
-  setGeometry(CentredPosition(kWidth, kHeight), {kWidth, kHeight}, false);
+  setGeometry(CentredPosition(*getParentWidget(), kWidth, kHeight),
+              {kWidth, kHeight}, false);
   lThemen.setGeometry({2, 1}, {kWidth - 4, kHeight - 6}, false);
   lThemen.setText(Wide(titles.empty() ? "" : "Themen"));
   for (const std::string& title : titles)
@@ -52,9 +53,9 @@ void fHilfeListe::cb_bOKClicked() {
   hide();
 }
 
-std::optional<std::string> fHilfeListe::Choose() {
+std::optional<std::string> fHilfeListe::Choose(ModalHost& host) {
   chosen_.reset();
-  RunModal(*this, &lThemen);
+  RunModal(host, *this, &lThemen);
   return chosen_;
 }
 

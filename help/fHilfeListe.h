@@ -8,6 +8,7 @@
 #include <final/final.h>
 
 #include "help/help_options.h"
+#include "ui/run_modal.h"
 
 namespace zp {
 
@@ -21,7 +22,7 @@ class fHilfeListe final : public finalcut::FDialog {
               const HelpColours& colours, finalcut::FWidget* parent);
 
   // Shows the list modally; the chosen title, or nothing.
-  std::optional<std::string> Choose();
+  std::optional<std::string> Choose(ModalHost& host);
 
  private:
   void InitLayout(const std::vector<std::string>& titles,

@@ -3,12 +3,15 @@
 #include "core/number_format.h"
 #include "maintenance/draw_entry.h"
 #include "ui/command_frame.h"
+#include "ui/fStZahlen.h"
 #include "ui/run_modal.h"
+#include "ui/zp_app.h"
 
 namespace zp {
 
-fEdZahlen::fEdZahlen(finalcut::FWidget* parent)
-    : DrawFieldsDialog{"Reihe editieren", parent} {
+fEdZahlen::fEdZahlen(AppState& state, ModalHost& host,
+                     finalcut::FWidget* parent)
+    : DrawFieldsDialog{state, host, "Reihe editieren", parent} {
   InitCallbacks();
 }
 
@@ -39,7 +42,7 @@ bool fEdZahlen::Correct(const WeekYear& proposed) {
 
 void fEdZahlen::cb_tDatumChanged() {
   const FoundDraw draw =
-      FindDraw(State(), Field(kWeek).Value(0), Field(kYear).Value(0));
+      FindDraw(state(), Field(kWeek).Value(0), Field(kYear).Value(0));
   for (int i = 0; i < 6; ++i)
     SetFieldText(kFirstNumber + i, NumberFieldText(draw.numbers[i]));
   SetFieldText(kZusatzzahl, ZusatzzahlFieldText(draw.zusatzzahl));
@@ -54,24 +57,22 @@ void fEdZahlen::cb_tZahlEntered(int field) {
 
 void fEdZahlen::cb_bOKClicked() {
   const DrawInput input = ReadInput();
-  TakeOutcome(CorrectDraw(State(), input), input);
+  TakeOutcome(CorrectDraw(state(), input), input);
 }
 
-void CorrectDrawCommand() {
-  const CommandFrame frame{CommandId::kReiheEditieren,
-                           "Berichtigen einer Ziehung", NeedsDraws::kNo};
-  AppState& state = State();
-  const bool stored = RunPerUseDialog<fEdZahlen>([&state](fEdZahlen& dialog) {
-    return dialog.Correct(ProposedEditDate(state));
-  });
+void CorrectDrawCommand(CommandId id, ZpApp& app) {
+  const CommandFrame frame{app, id, "Berichtigen einer Ziehung",
+                           NeedsDraws::kNo};
+  AppState& state = app.state();
+  const bool stored = RunPerUseDialog<fEdZahlen>(
+      app,
+      [&state](fEdZahlen& dialog) {
+        return dialog.Correct(ProposedEditDate(state));
+      },
+      state, app);
   if (stored)
     ApplyCorrectedDraw(state);
-  EvaluateMarkedRow();
+  app.number_window().EvaluateMarkedRow();
 }
-
-namespace {
-const CommandRegistration kCorrectDraw{CommandId::kReiheEditieren,
-                                       CorrectDrawCommand};
-}  // namespace
 
 }  // namespace zp

@@ -5,14 +5,17 @@
 
 #include "core/draw.h"
 #include "ui/draw_fields_dialog.h"
+#include "ui/menu_tree.h"
 
 namespace zp {
+
+class ZpApp;
 
 // "Reihe editieren": week and year pick a draw of the store, whose numbers
 // fill the fields at once; every field can be changed. Built for one use.
 class fEdZahlen final : public DrawFieldsDialog {
  public:
-  explicit fEdZahlen(finalcut::FWidget* parent = nullptr);
+  fEdZahlen(AppState& state, ModalHost& host, finalcut::FWidget* parent);
 
   // Shows the dialog at the given date; true when a draw was stored.
   bool Correct(const WeekYear& proposed);
@@ -26,6 +29,9 @@ class fEdZahlen final : public DrawFieldsDialog {
 
 // "Ziehung editieren".
 void CorrectDrawCommand();
+
+// "&Reihe editieren": corrects a draw of the store.
+void CorrectDrawCommand(CommandId id, ZpApp& app);
 
 }  // namespace zp
 

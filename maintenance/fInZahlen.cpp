@@ -4,14 +4,17 @@
 #include "core/number_format.h"
 #include "maintenance/draw_entry.h"
 #include "ui/command_frame.h"
+#include "ui/fStZahlen.h"
 #include "ui/key_kinds.h"
 #include "ui/message_box.h"
 #include "ui/run_modal.h"
+#include "ui/zp_app.h"
 
 namespace zp {
 
-fInZahlen::fInZahlen(finalcut::FWidget* parent)
-    : DrawFieldsDialog{"Reihe hinzufügen", parent} {
+fInZahlen::fInZahlen(AppState& state, ModalHost& host,
+                     finalcut::FWidget* parent)
+    : DrawFieldsDialog{state, host, "Reihe hinzufügen", parent} {
   InitCallbacks();
 }
 
@@ -66,7 +69,7 @@ void fInZahlen::cb_tWocheLeft() {
 void fInZahlen::cb_tZusatzzahlEntered() {
   CheckOnEntry(kZusatzzahl, [this] {
     const DrawInput input = ReadInput();
-    if (!FindDraw(State(), input.week, input.year).found)
+    if (!FindDraw(state(), input.week, input.year).found)
       return;
     Message(kOnlyNewDrawsMessage);
     MoveFocusTo(&Field(kZusatzzahl), RefusalFocus());
@@ -78,34 +81,28 @@ void fInZahlen::cb_bOKClicked() {
   if (Field(kWeek).isEnabled())
     cb_tWocheLeft();
   const DrawInput input = ReadInput();
-  const StoreOutcome outcome = AddNewDraw(State(), input);
+  const StoreOutcome outcome = AddNewDraw(state(), input);
   if (!TakeOutcome(outcome, input) && outcome == StoreOutcome::kDrawExists)
     MoveFocusTo(&bOK, RefusalFocus());
 }
 
-void AddDrawCommand() {
-  const CommandFrame frame{CommandId::kReiheHinzufuegen,
-                           "Aufnehmen einer Ziehung", NeedsDraws::kNo};
-  AppState& state = State();
+void AddDrawCommand(CommandId id, ZpApp& app) {
+  const CommandFrame frame{app, id, "Aufnehmen einer Ziehung", NeedsDraws::kNo};
+  AppState& state = app.state();
   ReadNumberField(state);
   if (state.MarkedCount != 6) {
-    ShowMessage(kSixNumbersMessage);
+    ShowMessage(app, kSixNumbersMessage);
     return;
   }
   if (!CanAddAfterRangeEnd(state)) {
-    ShowMessage(kLastWeekMessage, MsgButtons::kOk, kEntryErrorTitle);
+    ShowMessage(app, kLastWeekMessage, MsgButtons::kOk, kEntryErrorTitle);
     return;
   }
-  fInZahlen& dialog = KeptDialog<fInZahlen>();
+  fInZahlen& dialog = KeptDialog<fInZahlen>(app, state, app);
   if (!dialog.Add(ProposedAddDate(state), MarkedRow(state)))
     return;
   ApplyAddedDraw(state, dialog.StoredWeek(), dialog.StoredYear());
-  EvaluateMarkedRow();
+  app.number_window().EvaluateMarkedRow();
 }
-
-namespace {
-const CommandRegistration kAddDraw{CommandId::kReiheHinzufuegen,
-                                   AddDrawCommand};
-}  // namespace
 
 }  // namespace zp

@@ -5,15 +5,18 @@
 
 #include "core/draw.h"
 #include "ui/draw_fields_dialog.h"
+#include "ui/menu_tree.h"
 
 namespace zp {
+
+class ZpApp;
 
 // "Reihe hinzufügen": the six marked numbers with the proposed date; the
 // user types the Zusatzzahl and, when week 53 is proposed, the week. Kept
 // for the whole run.
 class fInZahlen final : public DrawFieldsDialog {
  public:
-  explicit fInZahlen(finalcut::FWidget* parent = nullptr);
+  fInZahlen(AppState& state, ModalHost& host, finalcut::FWidget* parent);
 
   // Shows the dialog; true when a draw was stored (StoredWeek/StoredYear
   // give its date).
@@ -32,6 +35,9 @@ class fInZahlen final : public DrawFieldsDialog {
 
 // "Ziehung hinzufügen" (Ctrl+H).
 void AddDrawCommand();
+
+// "&Reihe hinzufügen": the six marked numbers as a new draw after the last.
+void AddDrawCommand(CommandId id, ZpApp& app);
 
 }  // namespace zp
 

@@ -4,7 +4,9 @@
 #include "core/draw_store.h"
 #include "maintenance/evaluation_range.h"
 #include "ui/command_frame.h"
+#include "ui/fStZahlen.h"
 #include "ui/wide_text.h"
+#include "ui/zp_app.h"
 
 namespace zp {
 namespace {
@@ -28,14 +30,17 @@ void SetUpBar(RangeScroll& bar) {
 
 }  // namespace
 
-fStBereich::fStBereich(finalcut::FWidget* parent) : RedrawingDialog{parent} {
+fStBereich::fStBereich(AppState& state, ModalHost& host,
+                       finalcut::FWidget* parent)
+    : RedrawingDialog{parent}, state_{state}, host_{host} {
   InitLayout();
   InitCallbacks();
 }
 
 void fStBereich::InitLayout() {
   setText("Auswertebereich festlegen");
-  setGeometry(CentredPosition(kWidth, kHeight), FSize{kWidth, kHeight}, false);
+  setGeometry(CentredPosition(*getParentWidget(), kWidth, kHeight),
+              FSize{kWidth, kHeight}, false);
   bzStart.setGeometry(FPoint{9, 2}, FSize{kBarWidth, 1}, false);
   hbStart.setGeometry(FPoint{8, 3} + kScrollbarOffset, FSize{kBarWidth, 1},
                       false);
@@ -72,7 +77,7 @@ void fStBereich::onShow(finalcut::FShowEvent* ev) {
 // The bars and labels from the held positions, which a load, a new file or
 // an added draw may have changed since the last showing.
 void fStBereich::ShowPositions() {
-  const AppState& state = State();
+  const AppState& state = state_;
   const int start = state.RangeDialogStart, end = state.RangeDialogEnd;
   hbStart.SetValue(start);
   hbEnde.SetValue(end);
@@ -81,7 +86,7 @@ void fStBereich::ShowPositions() {
 }
 
 void fStBereich::cb_hbStartChanged() {
-  AppState& state = State();
+  AppState& state = state_;
   MoveRangeStart(state, hbStart.Value());
   if (hbStart.Value() != state.RangeDialogStart)
     hbStart.SetValue(state.RangeDialogStart);
@@ -90,7 +95,7 @@ void fStBereich::cb_hbStartChanged() {
 }
 
 void fStBereich::cb_hbEndeChanged() {
-  AppState& state = State();
+  AppState& state = state_;
   MoveRangeEnd(state, hbEnde.Value());
   if (hbEnde.Value() != state.RangeDialogEnd)
     hbEnde.SetValue(state.RangeDialogEnd);
@@ -104,7 +109,7 @@ void fStBereich::cb_bOKClicked() {
 }
 
 void fStBereich::cb_bGesamtClicked() {
-  SelectWholeFile(State());
+  SelectWholeFile(state_);
   confirmed_ = true;
   hide();
 }
@@ -112,22 +117,17 @@ void fStBereich::cb_bGesamtClicked() {
 bool fStBereich::Choose() {
   confirmed_ = false;
   ShowPositions();
-  RunModal(*this, &hbStart);
+  RunModal(host_, *this, &hbStart);
   return confirmed_;
 }
 
-void EvaluationRangeCommand() {
-  const CommandFrame frame{CommandId::kAuswertebereich,
-                           "Legt den Auswertebereich fest", NeedsDraws::kNo};
-  if (!KeptDialog<fStBereich>().Choose())
+void EvaluationRangeCommand(CommandId id, ZpApp& app) {
+  const CommandFrame frame{app, id, "Legt den Auswertebereich fest",
+                           NeedsDraws::kNo};
+  if (!KeptDialog<fStBereich>(app, app.state(), app).Choose())
     return;
-  ApplyEvaluationRange(State());
-  EvaluateMarkedRow();
+  ApplyEvaluationRange(app.state());
+  app.number_window().EvaluateMarkedRow();
 }
-
-namespace {
-const CommandRegistration kEvaluationRange{CommandId::kAuswertebereich,
-                                           EvaluationRangeCommand};
-}  // namespace
 
 }  // namespace zp

@@ -3,11 +3,15 @@
 
 #include <final/final.h>
 
+#include "core/app_state.h"
 #include "ui/label.h"
+#include "ui/menu_tree.h"
 #include "ui/range_scroll.h"
 #include "ui/run_modal.h"
 
 namespace zp {
+
+class ZpApp;
 
 // "Auswertebereich festlegen": start and end of the evaluation range on two
 // scroll bars. The bars show the range positions the program holds, so
@@ -15,7 +19,7 @@ namespace zp {
 // the whole run.
 class fStBereich final : public RedrawingDialog {
  public:
-  explicit fStBereich(finalcut::FWidget* parent = nullptr);
+  fStBereich(AppState& state, ModalHost& host, finalcut::FWidget* parent);
 
   // Shows the dialog; true after "&OK" or "&Gesamt", when the caller
   // applies the range.
@@ -33,6 +37,8 @@ class fStBereich final : public RedrawingDialog {
   void cb_bOKClicked();
   void cb_bGesamtClicked();
 
+  AppState& state_;
+  ModalHost& host_;
   Label bzStart{this};
   RangeScroll hbStart{finalcut::Orientation::Horizontal, this};
   Label bzEnde{this};
@@ -46,7 +52,7 @@ class fStBereich final : public RedrawingDialog {
 };
 
 // "Auswertebereich..." (Ctrl+B).
-void EvaluationRangeCommand();
+void EvaluationRangeCommand(CommandId id, ZpApp& app);
 
 }  // namespace zp
 

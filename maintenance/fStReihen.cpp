@@ -40,23 +40,25 @@ constexpr KeyMove kKeyMoves[] = {
 
 }  // namespace
 
-fStReihen::fStReihen(finalcut::FWidget* parent) : finalcut::FDialog{parent} {
+fStReihen::fStReihen(AppState& state, ZpApp& app, finalcut::FWidget* parent)
+    : finalcut::FDialog{parent}, state_{state}, app_{app} {
   InitLayout();
   InitCallbacks();
 }
 
 void fStReihen::InitLayout() {
   setText("Reihen anzeigen");
-  setGeometry(CentredPosition(kWidth, kHeight), FSize{kWidth, kHeight}, false);
+  setGeometry(CentredPosition(*getParentWidget(), kWidth, kHeight),
+              FSize{kWidth, kHeight}, false);
   bdReihen.setGeometry(FPoint{1, 1}, FSize{kListWidth, kListHeight}, false);
   bdReihen.setFocusable(true);
-  bdReihen.SetBackColour(PcColour(State().Colours.FieldBack));
+  bdReihen.SetBackColour(PcColour(state_.Colours.FieldBack));
   vbReihen.setGeometry(FPoint{kListWidth + 1, 1} + kScrollbarOffset,
                        FSize{1, kListHeight}, false);
-  vbReihen.SetRange(0, std::max(0, State().LastDrawIndex));
+  vbReihen.SetRange(0, std::max(0, state_.LastDrawIndex));
   vbReihen.SetSmallChange(1);
   vbReihen.SetLargeChange(kDrawPageStep);
-  vbReihen.setPageSize(std::max(1, State().LastDrawIndex + 1), 1);
+  vbReihen.setPageSize(std::max(1, state_.LastDrawIndex + 1), 1);
   Bild1.setGeometry(FPoint{1, kListHeight + 1}, FSize{kListWidth + 1, 1},
                     false);
   Bild1.setText(finalcut::FString(kListWidth + 1, L'▀'));
@@ -100,11 +102,11 @@ void fStReihen::onShow(finalcut::FShowEvent* ev) {
 
 void fStReihen::Run() {
   ShowDrawPage();
-  RunModal(*this, &bdReihen);
+  RunModal(app_, *this, &bdReihen);
 }
 
 void fStReihen::ShowDrawPage() {
-  const AppState& state = State();
+  const AppState& state = state_;
   const auto lines = DrawPageLines(state, vbReihen.Value(), draw_list_mode_);
   if (lines.empty())
     return;
@@ -153,28 +155,24 @@ void fStReihen::cb_bGrafikClicked() {
 void fStReihen::cb_bDruckenClicked() {
   const int first = vbReihen.Value();
   const DrawListMode mode = draw_list_mode_;
-  PrintToChosenDestination([first, mode](PrintChannel& channel) {
-    PrintDrawList(channel, State(), first, mode, TodayDdMmYy());
+  const AppState& state = state_;
+  PrintToChosenDestination(app_, [first, mode, &state](PrintChannel& channel) {
+    PrintDrawList(channel, state, first, mode, TodayDdMmYy());
   });
   FocusList();
 }
 
 void fStReihen::cb_bAbbrechenClicked() {
-  App().SetEvaluationActive(kEvaluationIdle);
+  app_.SetEvaluationActive(kEvaluationIdle);
   hide();
 }
 
-void ShowDrawsCommand() {
-  const CommandFrame frame{CommandId::kReihenAnzeigen,
-                           "Anzeigen der geladenen Lottodatei"};
+void ShowDrawsCommand(CommandId id, ZpApp& app) {
+  const CommandFrame frame{app, id, "Anzeigen der geladenen Lottodatei"};
   if (frame.Refused())
     return;
-  RunPerUseDialog<fStReihen>([](fStReihen& window) { window.Run(); });
+  RunPerUseDialog<fStReihen>(
+      app, [](fStReihen& window) { window.Run(); }, app.state(), app);
 }
-
-namespace {
-const CommandRegistration kShowDraws{CommandId::kReihenAnzeigen,
-                                     ShowDrawsCommand};
-}  // namespace
 
 }  // namespace zp

@@ -5,12 +5,16 @@
 
 #include <final/final.h>
 
+#include "core/app_state.h"
 #include "maintenance/draw_list.h"
 #include "ui/label.h"
+#include "ui/menu_tree.h"
 #include "ui/picture_box.h"
 #include "ui/range_scroll.h"
 
 namespace zp {
+
+class ZpApp;
 
 // A control of the draw list that hands its keys to the list first.
 template <class Control>
@@ -35,7 +39,7 @@ class ListKeyControl final : public Control {
 // so every opening starts at the first draw in the numbers layout.
 class fStReihen final : public finalcut::FDialog {
  public:
-  explicit fStReihen(finalcut::FWidget* parent = nullptr);
+  fStReihen(AppState& state, ZpApp& app, finalcut::FWidget* parent);
 
   // Shows the first page and runs the window modally.
   void Run();
@@ -54,6 +58,8 @@ class fStReihen final : public finalcut::FDialog {
   void cb_bDruckenClicked();
   void cb_bAbbrechenClicked();
 
+  AppState& state_;
+  ZpApp& app_;
   ListKeyControl<PictureBox> bdReihen{this};
   RangeScroll vbReihen{finalcut::Orientation::Vertical, this};
   Label Bild1{this};
@@ -67,7 +73,7 @@ class fStReihen final : public finalcut::FDialog {
 };
 
 // "Ziehungen anzeigen".
-void ShowDrawsCommand();
+void ShowDrawsCommand(CommandId id, ZpApp& app);
 
 }  // namespace zp
 

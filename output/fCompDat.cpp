@@ -17,6 +17,7 @@
 #include "ui/message_box.h"
 #include "ui/run_modal.h"
 #include "ui/wide_text.h"
+#include "ui/zp_app.h"
 
 namespace zp {
 namespace {
@@ -38,16 +39,18 @@ std::string TotalText(std::int64_t total) {
 
 }  // namespace
 
-fCompDat::fCompDat(finalcut::FWidget* parent) : EngineWindow{parent} {
+fCompDat::fCompDat(AppState& state, ZpApp& app, finalcut::FWidget* parent)
+    : EngineWindow{state, app, parent} {
   InitLayout();
   InitCallbacks();
 }
 
 void fCompDat::InitLayout() {
   setText("Dateiauswertung");
-  setGeometry(CentredPosition(kWidth, kHeight), {kWidth, kHeight}, false);
+  setGeometry(CentredPosition(*getParentWidget(), kWidth, kHeight),
+              {kWidth, kHeight}, false);
   rTreffer.setGeometry({2, 1}, {kFrameInnerWidth + 2, 5}, false);
-  const ColourSettings& colours = State().Colours;
+  const ColourSettings& colours = state().Colours;
   for (int code = 0; code < kHitClassCount; ++code) {
     const auto i = static_cast<std::size_t>(code);
     bzErgebnis[i] = new ClickLabel{&rTreffer};
@@ -114,7 +117,7 @@ void fCompDat::Evaluate(SystemFileReader& reader, const std::string& name) {
   setText(Wide(ReadingCaption(name)));
   // The reading starts from the window's own event loop.
   addTimer(1);
-  RunModal(*this, &bAbbrechen);
+  RunModal(app(), *this, &bAbbrechen);
 }
 
 void fCompDat::onTimer(finalcut::FTimerEvent*) {
@@ -125,7 +128,7 @@ void fCompDat::onTimer(finalcut::FTimerEvent*) {
 void fCompDat::Run() {
   SystemFileOutcome outcome = SystemFileOutcome::kAborted;
   const bool finished = RunEngine([this, &outcome](EngineHost& host) {
-    outcome = ReadSystemFile(State(), *reader_, host, *this).outcome;
+    outcome = ReadSystemFile(state(), *reader_, host, *this).outcome;
   });
   if (outcome == SystemFileOutcome::kFailed) {
     CloseDialog();  // the message has been shown
@@ -139,37 +142,32 @@ void fCompDat::Run() {
 }
 
 void fCompDat::cb_bDruckenClicked() {
-  PrintToChosenDestination([this](PrintChannel& channel) {
-    PrintSystemFileResult(channel, State(), ResultCaption(name_), totals_,
+  PrintToChosenDestination(app(), [this](PrintChannel& channel) {
+    PrintSystemFileResult(channel, state(), ResultCaption(name_), totals_,
                           TodayDdMmYy());
   });
 }
 
-namespace {
-
-void EvaluateSystemFileCommand() {
-  const CommandFrame frame{CommandId::kDateiAuswerten,
+void EvaluateSystemFileCommand(CommandId id, ZpApp& app) {
+  const CommandFrame frame{app, id,
                            "Systemdatei mit der geladenen Lottodatei auswerten",
                            NeedsDraws::kNo};
   const FileDialogResult choice =
-      RunFileDialog("Datei auswerten", "*.ASC", /*show_file_types=*/true);
+      RunFileDialog(app, "Datei auswerten", "*.ASC", /*show_file_types=*/true);
   if (!choice.confirmed)
     return;
   std::unique_ptr<SystemFileReader> reader;
   try {
     reader = OpenSystemFileByName(choice.directory, choice.name);
   } catch (const FileError& error) {
-    ShowErrorMessage(error.what());
+    ShowErrorMessage(app, error.what());
     return;
   }
   if (!reader)
     return;  // neither ASC nor KM3
   RunPerUseDialog<fCompDat>(
-      [&](fCompDat& window) { window.Evaluate(*reader, choice.name); });
+      app, [&](fCompDat& window) { window.Evaluate(*reader, choice.name); },
+      app.state(), app);
 }
 
-const CommandRegistration kDateiAuswerten{CommandId::kDateiAuswerten,
-                                          EvaluateSystemFileCommand};
-
-}  // namespace
 }  // namespace zp

@@ -13,6 +13,7 @@
 #include "ui/engine_window.h"
 #include "ui/frame_box.h"
 #include "ui/label.h"
+#include "ui/menu_tree.h"
 
 namespace zp {
 
@@ -22,7 +23,7 @@ namespace zp {
 // stops the reading and closes; afterwards it closes.
 class fCompDat final : public EngineWindow, public SystemFileView {
  public:
-  explicit fCompDat(finalcut::FWidget* parent = nullptr);
+  fCompDat(AppState& state, ZpApp& app, finalcut::FWidget* parent);
 
   // Shows the window modally and evaluates the open file at once.
   void Evaluate(SystemFileReader& reader, const std::string& name);
@@ -55,6 +56,9 @@ class fCompDat final : public EngineWindow, public SystemFileView {
   HitTotals totals_{};
   int value_width_ = 0;
 };
+
+// "Datei &auswerten": a system file chosen and evaluated.
+void EvaluateSystemFileCommand(CommandId id, ZpApp& app);
 
 }  // namespace zp
 

@@ -3,10 +3,10 @@
 #include <cstdint>
 
 #include "core/error_text.h"
-#include "ui/command_frame.h"
 #include "ui/message_box.h"
 #include "ui/run_modal.h"
 #include "ui/wide_text.h"
+#include "ui/zp_app.h"
 
 namespace zp {
 namespace {
@@ -33,7 +33,7 @@ fDrucken::fDrucken(finalcut::FWidget* parent) : RedrawingDialog{parent} {
 
 void fDrucken::InitLayout() {
   setText("Druckausgabe");
-  setGeometry(CentredPosition(kDialogWidth, kDialogHeight),
+  setGeometry(CentredPosition(*getParentWidget(), kDialogWidth, kDialogHeight),
               {kDialogWidth, kDialogHeight}, false);
   rDruck.setGeometry({2, 1}, {36, 6}, false);
   for (int i = 0; i < kOptionCount; ++i)
@@ -115,10 +115,10 @@ int fDrucken::ChosenOption() const {
   return 0;
 }
 
-bool fDrucken::Choose(std::string& destination) {
+bool fDrucken::Choose(ModalHost& host, std::string& destination) {
   const finalcut::FString file_name = tDatei.getText();
   confirmed_ = false;
-  RunModal(*this, &oDruck[0]);
+  RunModal(host, *this, &oDruck[0]);
   if (!confirmed_) {
     // Cancelled: the fields show the destination that stays in force.
     tDatei.setText(file_name);
@@ -130,19 +130,20 @@ bool fDrucken::Choose(std::string& destination) {
   return true;
 }
 
-bool ChoosePrintDestination() {
-  return KeptDialog<fDrucken>().Choose(State().PrintDestination);
+bool ChoosePrintDestination(ZpApp& app) {
+  return KeptDialog<fDrucken>(app).Choose(app, app.state().PrintDestination);
 }
 
-bool PrintToChosenDestination(const std::function<void(PrintChannel&)>& job) {
-  if (!ChoosePrintDestination())
+bool PrintToChosenDestination(ZpApp& app,
+                              const std::function<void(PrintChannel&)>& job) {
+  if (!ChoosePrintDestination(app))
     return false;
   try {
-    PrintChannel channel(State().PrintDestination);
+    PrintChannel channel(app.state().PrintDestination);
     job(channel);
     return true;
   } catch (const FileError& error) {
-    ShowErrorMessage(error.what());
+    ShowErrorMessage(app, error.what());
     return false;
   }
 }

@@ -13,16 +13,18 @@
 
 namespace zp {
 
+class ZpApp;
+
 // The print destination dialog "Druckausgabe". It is kept for the whole
 // run, so the chosen port or file name is offered again next time.
 class fDrucken final : public RedrawingDialog {
  public:
-  explicit fDrucken(finalcut::FWidget* parent = nullptr);
+  explicit fDrucken(finalcut::FWidget* parent);
 
   // Shows the dialog with the given destination; true when "&OK" was
   // chosen, and destination is then the new one. Cancelling leaves both the
   // destination and the dialog's fields as they were.
-  bool Choose(std::string& destination);
+  bool Choose(ModalHost& host, std::string& destination);
 
  protected:
   void onKeyPress(finalcut::FKeyEvent* ev) override;
@@ -52,12 +54,13 @@ class fDrucken final : public RedrawingDialog {
 };
 
 // Shows fDrucken; true when confirmed, with AppState::PrintDestination set.
-bool ChoosePrintDestination();
+bool ChoosePrintDestination(ZpApp& app);
 
 // Every printing command: asks for the destination and, when confirmed,
 // runs job on a channel to it. A print error is shown with
 // ShowErrorMessage and ends the job. False when cancelled or failed.
-bool PrintToChosenDestination(const std::function<void(PrintChannel&)>& job);
+bool PrintToChosenDestination(ZpApp& app,
+                              const std::function<void(PrintChannel&)>& job);
 
 }  // namespace zp
 

@@ -40,10 +40,11 @@ std::string PathLabelText(const std::string& dir) {
 
 }  // namespace
 
-fFile::fFile(finalcut::FWidget* parent)
+fFile::fFile(ModalHost& host, finalcut::FWidget* parent)
     : RedrawingDialog{parent},
       directory_{ProgramDirectory()},
-      program_directory_{directory_} {
+      program_directory_{directory_},
+      host_{host} {
   InitLayout();
   InitCallbacks();
 }
@@ -55,7 +56,8 @@ void fFile::LayOut(finalcut::FWidget& w, int x, int y, int width, int height) {
 
 void fFile::InitLayout() {
   setText("Datei öffnen");
-  setGeometry(CentredPosition(kWidth, kHeight), FSize{kWidth, kHeight}, false);
+  setGeometry(CentredPosition(*getParentWidget(), kWidth, kHeight),
+              FSize{kWidth, kHeight}, false);
   LayOut(bzDateiname, 2, 2, 11, 1);
   LayOut(tDatei, 13, 2, 27, 1);
   LayOut(bOK, 42, 2, 13, 1);
@@ -321,7 +323,7 @@ std::string fFile::HighlightedDirectory() const {
 }
 
 void fFile::ShowError(const std::string& text) {
-  ShowMessage(text, MsgButtons::kOk, "Fehler");
+  ShowMessage(host_, text, MsgButtons::kOk, "Fehler");
   FocusNameBox();
 }
 
@@ -329,12 +331,12 @@ void fFile::FocusNameBox() {
   tDatei.FocusSelected();
 }
 
-FileDialogResult RunFileDialog(const std::string& caption,
+FileDialogResult RunFileDialog(ModalHost& host, const std::string& caption,
                                const std::string& pattern,
                                bool show_file_types) {
-  fFile& dialog = KeptDialog<fFile>();
+  fFile& dialog = KeptDialog<fFile>(host, host);
   dialog.Configure(caption, pattern, show_file_types);
-  RunModal(dialog, dialog.FirstFocus());
+  RunModal(host, dialog, dialog.FirstFocus());
   FileDialogResult result = dialog.Result();
   dialog.Configure(caption, pattern, false);
   return result;

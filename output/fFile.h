@@ -28,7 +28,7 @@ struct FileDialogResult {
 // the file types. It is kept between uses (RunFileDialog).
 class fFile final : public RedrawingDialog {
  public:
-  explicit fFile(finalcut::FWidget* parent);
+  fFile(ModalHost& host, finalcut::FWidget* parent);
 
   // Caption, pattern of the file list and name box, file-type options.
   void Configure(const std::string& caption, const std::string& pattern,
@@ -88,13 +88,14 @@ class fFile final : public RedrawingDialog {
   bool accepted_ = false;
   std::string accepted_name_;
   bool filling_ = false;  // list updates from code fire no handlers
+  ModalHost& host_;
 };
 
 // Shows the one file selection dialog modally with the given caption and
 // file pattern (also put into the name box). The dialog is kept between
 // uses, so the directory chosen last is where the next use starts. It only
 // selects: whether the file exists is the caller's business.
-FileDialogResult RunFileDialog(const std::string& caption,
+FileDialogResult RunFileDialog(ModalHost& host, const std::string& caption,
                                const std::string& pattern,
                                bool show_file_types = false);
 

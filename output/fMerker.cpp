@@ -5,6 +5,7 @@
 #include "output/print_channel.h"
 #include "ui/command_frame.h"
 #include "ui/run_modal.h"
+#include "ui/zp_app.h"
 
 namespace zp {
 namespace {
@@ -14,14 +15,15 @@ constexpr int kDialogHeight = 20;
 
 }  // namespace
 
-fMerker::fMerker(finalcut::FWidget* parent) : RedrawingDialog{parent} {
+fMerker::fMerker(AppState& state, ZpApp& app, finalcut::FWidget* parent)
+    : RedrawingDialog{parent}, state_{state}, app_{app} {
   InitLayout();
   InitCallbacks();
 }
 
 void fMerker::InitLayout() {
   setText("Zwischenspeicher");
-  setGeometry(CentredPosition(kDialogWidth, kDialogHeight),
+  setGeometry(CentredPosition(*getParentWidget(), kDialogWidth, kDialogHeight),
               {kDialogWidth, kDialogHeight}, false);
   tMerker.setGeometry({1, 2}, {62, 14}, false);
   bLoeschen.setGeometry({5, 17}, {13, 1}, false);
@@ -40,31 +42,32 @@ void fMerker::InitCallbacks() {
 void fMerker::Edit() {
   // Blocks appended while the window was hidden show up; otherwise the
   // cursor stays where it was.
-  if (tMerker.Text() != State().ClipboardText)
-    tMerker.SetText(State().ClipboardText);
-  RunModal(*this, &tMerker);
+  if (tMerker.Text() != state_.ClipboardText)
+    tMerker.SetText(state_.ClipboardText);
+  RunModal(app_, *this, &tMerker);
   TakeEdits();
 }
 
 void fMerker::TakeEdits() {
-  State().ClipboardText = tMerker.Text();
+  state_.ClipboardText = tMerker.Text();
 }
 
 void fMerker::cb_bLoeschenClicked() {
-  ClearClipboard(State());
-  tMerker.SetText(State().ClipboardText);
+  ClearClipboard(state_);
+  tMerker.SetText(state_.ClipboardText);
   hide();
 }
 
 void fMerker::cb_bDruckenClicked() {
   TakeEdits();
-  const std::string text = State().ClipboardText;
-  PrintToChosenDestination(
-      [&text](PrintChannel& channel) { PrintClipboardText(text, channel); });
+  const std::string text = state_.ClipboardText;
+  PrintToChosenDestination(app_, [&text](PrintChannel& channel) {
+    PrintClipboardText(text, channel);
+  });
 }
 
-void EditClipboard() {
-  KeptDialog<fMerker>().Edit();
+void EditClipboard(ZpApp& app) {
+  KeptDialog<fMerker>(app, app.state(), app).Edit();
 }
 
 }  // namespace zp

@@ -3,17 +3,20 @@
 
 #include <final/final.h>
 
+#include "core/app_state.h"
 #include "ui/run_modal.h"
 #include "ui/text_edit.h"
 
 namespace zp {
+
+class ZpApp;
 
 // The clipboard window "Zwischenspeicher": the clipboard text to edit,
 // clear and print. It is kept for the whole run; whatever way it is left,
 // the edited text is the clipboard's content.
 class fMerker final : public RedrawingDialog {
  public:
-  explicit fMerker(finalcut::FWidget* parent = nullptr);
+  fMerker(AppState& state, ZpApp& app, finalcut::FWidget* parent);
 
   // Shows the window modally over the current clipboard text.
   void Edit();
@@ -25,6 +28,8 @@ class fMerker final : public RedrawingDialog {
   void cb_bLoeschenClicked();
   void cb_bDruckenClicked();
 
+  AppState& state_;
+  ZpApp& app_;
   TextEdit tMerker{this};
   finalcut::FButton bLoeschen{"&Löschen", this};
   finalcut::FButton bDrucken{"&Drucken", this};
@@ -32,7 +37,7 @@ class fMerker final : public RedrawingDialog {
 };
 
 // "Zwischenspeicher bearbeiten".
-void EditClipboard();
+void EditClipboard(ZpApp& app);
 
 }  // namespace zp
 

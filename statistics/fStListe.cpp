@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/draw_store.h"
-#include "core/hit_class.h"
 #include "core/number_format.h"
 #include "output/print_layout.h"
 #include "ui/command_frame.h"
@@ -29,22 +28,24 @@ constexpr int kListsTop = 5;
 
 }  // namespace
 
-fStListe::fStListe(const StatisticEntry& entry, finalcut::FWidget* parent)
-    : EngineWindow{parent}, entry_{entry}, lists_{*this, State()} {
+fStListe::fStListe(AppState& state, ZpApp& app, const StatisticEntry& entry,
+                   finalcut::FWidget* parent)
+    : EngineWindow{state, app, parent}, entry_{entry}, lists_{*this, app} {
   InitLayout();
   InitCallbacks();
 }
 
 void fStListe::InitLayout() {
   setText(Wide(entry_.caption));
-  setGeometry(CentredPosition(kWidth, kHeight), {kWidth, kHeight}, false);
+  setGeometry(CentredPosition(*getParentWidget(), kWidth, kHeight),
+              {kWidth, kHeight}, false);
   bzFortschritt.setGeometry({2, 1}, {kProgressWidth, 1}, false);
   SetProgressLabel(bzFortschritt);
   LayoutNumberFields();
   LayoutZusatzzahlOptions();
   LayoutLegend();
   lists_.SetPosition({kListsLeft, kListsTop});
-  lists_.ApplyColours(State().Colours);
+  lists_.ApplyColours(state().Colours);
   LayoutButtons();
 }
 
@@ -169,16 +170,16 @@ StatisticInputs fStListe::ReadInputs() {
 }
 
 void fStListe::cb_bOKClicked() {
-  if (IsRunning() || App().EvaluationActive() != kEvaluationIdle)
+  if (IsRunning() || app().EvaluationActive() != kEvaluationIdle)
     return;
   EnableResultButtons(false);
   lists_.Clear();
   lists_.ClearChart();
   const StatisticInputs inputs = ReadInputs();
-  AppState& state = State();
+  const AppState& state = this->state();
   if (!InputsAcceptable(entry_.rule, inputs, state.NumberRangeMax)) {
     Beep();
-    ShowMessage(kInvalidInputMessage);
+    ShowMessage(app(), kInvalidInputMessage);
     FocusFirst();
     return;
   }
@@ -228,11 +229,9 @@ void fStListe::EnableResultButtons(bool enabled) {
   }
 }
 
-// The menu "&Statistiken": each of its twelve items opens this window for
-// its statistic.
+// The menu items, in the order of kStatistics.
 namespace {
 
-// The menu items, in the order of kStatistics.
 constexpr std::array<CommandId, kStatistics.size()> kStatisticItems = {
     CommandId::kWieOft,
     CommandId::kWannZuletzt,
@@ -248,26 +247,22 @@ constexpr std::array<CommandId, kStatistics.size()> kStatisticItems = {
     CommandId::kWieOftAnPosition,
 };
 
-void StatisticCommand(CommandId id, const StatisticEntry& entry) {
-  const CommandFrame frame{id, entry.help_line};
+}  // namespace
+
+void StatisticCommand(CommandId id, ZpApp& app) {
+  const auto item =
+      std::find(kStatisticItems.begin(), kStatisticItems.end(), id);
+  if (item == kStatisticItems.end())
+    return;
+  const StatisticEntry& entry =
+      kStatistics[static_cast<std::size_t>(item - kStatisticItems.begin())];
+  const CommandFrame frame{app, id, entry.help_line};
   if (frame.Refused())
     return;
   RunPerUseDialog<fStListe>(
-      [](fStListe& window) { RunModal(window, &window.FirstFocus()); }, entry);
+      app,
+      [&app](fStListe& window) { RunModal(app, window, &window.FirstFocus()); },
+      app.state(), app, entry);
 }
 
-std::vector<CommandRegistration> RegisterStatistics() {
-  std::vector<CommandRegistration> registrations;
-  for (std::size_t i = 0; i < kStatistics.size(); ++i) {
-    const CommandId id = kStatisticItems[i];
-    const StatisticEntry& entry = kStatistics[i];
-    registrations.emplace_back(id,
-                               [id, &entry] { StatisticCommand(id, entry); });
-  }
-  return registrations;
-}
-
-const std::vector<CommandRegistration> kRegistrations = RegisterStatistics();
-
-}  // namespace
 }  // namespace zp

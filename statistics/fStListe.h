@@ -10,6 +10,7 @@
 #include "ui/engine_window.h"
 #include "ui/frame_box.h"
 #include "ui/label.h"
+#include "ui/menu_tree.h"
 #include "ui/option_button.h"
 #include "ui/result_lists.h"
 
@@ -21,7 +22,8 @@ namespace zp {
 // its initial contents.
 class fStListe final : public EngineWindow {
  public:
-  fStListe(const StatisticEntry& entry, finalcut::FWidget* parent);
+  fStListe(AppState& state, ZpApp& app, const StatisticEntry& entry,
+           finalcut::FWidget* parent);
 
   // Where the focus goes when the window opens: the first number field, or
   // the chosen Zusatzzahl option, or "&OK".
@@ -65,6 +67,9 @@ class fStListe final : public EngineWindow {
                                           OptionButton{"N&ur", &rZusatzzahl}};
   ResultLists lists_;
 };
+
+// An item of the menu "&Statistiken": opens fStListe for its statistic.
+void StatisticCommand(CommandId id, ZpApp& app);
 
 }  // namespace zp
 

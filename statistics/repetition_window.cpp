@@ -8,6 +8,7 @@
 #include "output/search_reports.h"
 #include "statistics/repetitions.h"
 #include "ui/command_frame.h"
+#include "ui/fStZahlen.h"
 #include "ui/run_modal.h"
 #include "ui/wide_text.h"
 #include "ui/zp_app.h"
@@ -23,42 +24,30 @@ constexpr int kFirstRepeatCount = 2;
 constexpr int kDefaultRepeatCount = 3;
 
 template <class Window>
-void RepetitionCommand(CommandId id, std::string_view help_line) {
-  const CommandFrame frame{id, help_line};
-  if (frame.Refused())
-    return;
+void RunRepetitionWindow(ZpApp& app) {
   RunPerUseDialog<Window>(
-      [](Window& window) { RunModal(window, &window.FirstFocus()); });
+      app,
+      [&app](Window& window) { RunModal(app, window, &window.FirstFocus()); },
+      app.state(), app);
 }
-
-void FoursCommand() {
-  RepetitionCommand<fStVierer>(CommandId::kViererkombination,
-                               "Ermittelt Viererwiederholungen");
-}
-
-void FivesCommand() {
-  RepetitionCommand<fStFuenfer>(CommandId::kFuenferkombination,
-                                "Ermittelt Fünferwiederholungen");
-}
-
-const CommandRegistration kFours{CommandId::kViererkombination, FoursCommand};
-const CommandRegistration kFives{CommandId::kFuenferkombination, FivesCommand};
 
 }  // namespace
 
-RepetitionWindow::RepetitionWindow(RepetitionKind kind,
+RepetitionWindow::RepetitionWindow(AppState& state, ZpApp& app,
+                                   RepetitionKind kind,
                                    std::string_view caption,
                                    finalcut::FWidget* parent)
-    : EngineWindow{parent}, kind_(kind) {
+    : EngineWindow{state, app, parent}, kind_(kind) {
   InitLayout(caption);
   InitCallbacks();
 }
 
 void RepetitionWindow::InitLayout(std::string_view caption) {
   setText(Wide(caption));
-  setGeometry(CentredPosition(kWidth, kHeight), {kWidth, kHeight}, false);
+  setGeometry(CentredPosition(*getParentWidget(), kWidth, kHeight),
+              {kWidth, kHeight}, false);
   rTreffer.setGeometry({2, 1}, {HitCountPanel::kResultWidth, 5}, false);
-  rTreffer.ShowDots(State().Colours);
+  rTreffer.ShowDots(state().Colours);
   SetCountPanel(rTreffer);
   const bool fours = kind_ == RepetitionKind::kFours;
   bzStartjahr.setText(fours ? "&Startjahr " : "&Startjahr");
@@ -127,7 +116,7 @@ void RepetitionWindow::ShowSearchState(bool searching) {
 // test and the first call finishes the run.
 void RepetitionWindow::cb_bSuchenClicked() {
   if (IsRunning()) {
-    App().SetEvaluationActive(kEvaluationIdle);
+    app().SetEvaluationActive(kEvaluationIdle);
     ShowSearchState(false);
     return;
   }
@@ -143,7 +132,7 @@ void RepetitionWindow::cb_bSuchenClicked() {
         *this, [this](const std::vector<std::string>& lines) {
           lListe.Mirror(lines, LineGrowth::kAtEnd);
         }};
-    const AppState& state = State();
+    const AppState& state = this->state();
     result = kind_ == RepetitionKind::kFours
                  ? SearchRepeatedFours(state, searched_repeat_count_,
                                        start_year, relay)
@@ -155,15 +144,16 @@ void RepetitionWindow::cb_bSuchenClicked() {
   ShowSearchState(false);
   // The last subset tested stays marked.
   if (result.last_subset)
-    SetMarkedRow(State(), *result.last_subset);
-  EvaluateMarkedRow();
+    SetMarkedRow(state(), *result.last_subset);
+  app().number_window().EvaluateMarkedRow();
 }
 
 void RepetitionWindow::cb_bDruckenClicked() {
   const ListReport report =
       RepetitionReport(getText().toString(), searched_repeat_count_, lines_);
-  PrintToChosenDestination([&report](PrintChannel& channel) {
-    PrintListReport(channel, State(), report, TodayDdMmYy());
+  const AppState& state = this->state();
+  PrintToChosenDestination(app(), [&report, &state](PrintChannel& channel) {
+    PrintListReport(channel, state, report, TodayDdMmYy());
   });
 }
 
@@ -200,12 +190,25 @@ void RepetitionWindow::onShow(finalcut::FShowEvent* ev) {
   tStartjahr.FocusSelected();
 }
 
-fStVierer::fStVierer(finalcut::FWidget* parent)
-    : RepetitionWindow{RepetitionKind::kFours, "Viererwiederholungen", parent} {
-}
+fStVierer::fStVierer(AppState& state, ZpApp& app, finalcut::FWidget* parent)
+    : RepetitionWindow{state, app, RepetitionKind::kFours,
+                       "Viererwiederholungen", parent} {}
 
-fStFuenfer::fStFuenfer(finalcut::FWidget* parent)
-    : RepetitionWindow{RepetitionKind::kFives, "Fünferwiederholungen", parent} {
+fStFuenfer::fStFuenfer(AppState& state, ZpApp& app, finalcut::FWidget* parent)
+    : RepetitionWindow{state, app, RepetitionKind::kFives,
+                       "Fünferwiederholungen", parent} {}
+
+void RepetitionCommand(CommandId id, ZpApp& app) {
+  const bool fours = id == CommandId::kViererkombination;
+  const CommandFrame frame{app, id,
+                           fours ? "Ermittelt Viererwiederholungen"
+                                 : "Ermittelt Fünferwiederholungen"};
+  if (frame.Refused())
+    return;
+  if (fours)
+    RunRepetitionWindow<fStVierer>(app);
+  else
+    RunRepetitionWindow<fStFuenfer>(app);
 }
 
 }  // namespace zp

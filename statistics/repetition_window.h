@@ -12,6 +12,7 @@
 #include "ui/engine_window.h"
 #include "ui/hit_count_panel.h"
 #include "ui/label.h"
+#include "ui/menu_tree.h"
 #include "ui/option_button.h"
 #include "ui/search_controls.h"
 
@@ -34,8 +35,8 @@ class RepetitionWindow : public EngineWindow {
   void onShow(finalcut::FShowEvent* ev) override;
 
  protected:
-  RepetitionWindow(RepetitionKind kind, std::string_view caption,
-                   finalcut::FWidget* parent);
+  RepetitionWindow(AppState& state, ZpApp& app, RepetitionKind kind,
+                   std::string_view caption, finalcut::FWidget* parent);
 
  private:
   void InitLayout(std::string_view caption);
@@ -70,14 +71,18 @@ class RepetitionWindow : public EngineWindow {
 // "Viererwiederholungen": four-number sets found in 2, 3 or 4 and more draws.
 class fStVierer final : public RepetitionWindow {
  public:
-  explicit fStVierer(finalcut::FWidget* parent);
+  fStVierer(AppState& state, ZpApp& app, finalcut::FWidget* parent);
 };
 
 // "Fünferwiederholungen": five-number sets found in two and more draws.
 class fStFuenfer final : public RepetitionWindow {
  public:
-  explicit fStFuenfer(finalcut::FWidget* parent);
+  fStFuenfer(AppState& state, ZpApp& app, finalcut::FWidget* parent);
 };
+
+// "Viererkombination" and "Fünferkombination": opens the window of the
+// search.
+void RepetitionCommand(CommandId id, ZpApp& app);
 
 }  // namespace zp
 

@@ -4,7 +4,8 @@
 
 namespace zp {
 
-AbortableDialog::AbortableDialog(finalcut::FWidget* parent) : FDialog{parent} {}
+AbortableDialog::AbortableDialog(ZpApp& app, finalcut::FWidget* parent)
+    : FDialog{parent}, app_{app} {}
 
 void AbortableDialog::SetAbortButton(finalcut::FButton& button) {
   button.addCallback("clicked", [this] { RequestAbort(); });
@@ -12,7 +13,7 @@ void AbortableDialog::SetAbortButton(finalcut::FButton& button) {
 
 void AbortableDialog::RequestAbort() {
   if (running_) {
-    App().SetEvaluationActive(kEvaluationIdle);
+    app_.SetEvaluationActive(kEvaluationIdle);
     close_requested_ = true;
     return;
   }
@@ -20,7 +21,7 @@ void AbortableDialog::RequestAbort() {
 }
 
 bool AbortableDialog::RunComputation(const std::function<void()>& computation) {
-  ZpApp& app = App();
+  ZpApp& app = app_;
   if (running_ || app.EvaluationActive() != kEvaluationIdle)
     return false;
   running_ = true;

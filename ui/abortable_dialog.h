@@ -7,6 +7,8 @@
 
 namespace zp {
 
+class ZpApp;
+
 // Base of every dialog that runs a long computation which pumps events.
 // Hiding a modal dialog while such a pump runs would end only the pump's
 // loop and leave the dialog's own loop running hidden, so the abort button,
@@ -15,7 +17,7 @@ namespace zp {
 // dialog closes once RunComputation has returned.
 class AbortableDialog : public finalcut::FDialog {
  public:
-  explicit AbortableDialog(finalcut::FWidget* parent = nullptr);
+  AbortableDialog(ZpApp& app, finalcut::FWidget* parent);
 
   // Makes button the dialog's abort button.
   void SetAbortButton(finalcut::FButton& button);
@@ -39,7 +41,10 @@ class AbortableDialog : public finalcut::FDialog {
 
   void onClose(finalcut::FCloseEvent* ev) override;
 
+  ZpApp& app() const { return app_; }
+
  private:
+  ZpApp& app_;
   bool running_ = false;
   bool close_requested_ = false;
 };

@@ -37,15 +37,17 @@ void DrawField::FocusLeft() {
   CountBox::FocusLeft();
 }
 
-DrawFieldsDialog::DrawFieldsDialog(std::string_view caption,
+DrawFieldsDialog::DrawFieldsDialog(AppState& state, ModalHost& host,
+                                   std::string_view caption,
                                    finalcut::FWidget* parent)
-    : RedrawingDialog{parent} {
+    : RedrawingDialog{parent}, state_{state}, host_{host} {
   InitLayout(caption);
 }
 
 void DrawFieldsDialog::InitLayout(std::string_view caption) {
   setText(Wide(caption));
-  setGeometry(CentredPosition(kWidth, kHeight), FSize{kWidth, kHeight}, false);
+  setGeometry(CentredPosition(*getParentWidget(), kWidth, kHeight),
+              FSize{kWidth, kHeight}, false);
   rEin.setGeometry(FPoint{3, 1}, FSize{24, 12}, false);
   bdLinie.setGeometry(FPoint{4, 4}, FSize{22, 1}, false);
   bdLinie.setText(finalcut::FString(22, L'─'));
@@ -99,7 +101,7 @@ bool DrawFieldsDialog::TakeOutcome(StoreOutcome outcome,
 
 void DrawFieldsDialog::Message(std::string_view text, std::string_view title) {
   in_message_ = true;
-  ShowMessage(text, MsgButtons::kOk, title);
+  ShowMessage(host_, text, MsgButtons::kOk, title);
   in_message_ = false;
 }
 
@@ -127,7 +129,7 @@ void DrawFieldsDialog::onTimer(finalcut::FTimerEvent* ev) {
 
 void DrawFieldsDialog::RunDialog(finalcut::FWidget* first_focus) {
   stored_ = false;
-  RunModal(*this, first_focus);
+  RunModal(host_, *this, first_focus);
   if (timer_id_ != 0) {
     delTimer(timer_id_);
     timer_id_ = 0;

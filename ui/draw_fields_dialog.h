@@ -32,7 +32,8 @@ class DrawField final : public CountBox {
 // dialog stored a draw is its result.
 class DrawFieldsDialog : public RedrawingDialog {
  public:
-  DrawFieldsDialog(std::string_view caption, finalcut::FWidget* parent);
+  DrawFieldsDialog(AppState& state, ModalHost& host, std::string_view caption,
+                   finalcut::FWidget* parent);
 
   bool Stored() const { return stored_; }
   // The date of the stored draw (two-digit year).
@@ -46,6 +47,8 @@ class DrawFieldsDialog : public RedrawingDialog {
   static constexpr int kZusatzzahl = 8;
   static constexpr int kFieldCount = 9;
 
+  AppState& state() const { return state_; }
+  ModalHost& host() const { return host_; }
   DrawField& Field(int i) { return tEin[static_cast<std::size_t>(i)]; }
   std::string FieldText(int i) const;
   void SetFieldText(int i, std::string_view text);
@@ -72,6 +75,8 @@ class DrawFieldsDialog : public RedrawingDialog {
  private:
   void InitLayout(std::string_view caption);
 
+  AppState& state_;
+  ModalHost& host_;
   FrameBox rEin{"", this};
   Label bdLinie{this};
   std::array<Label, 9> bzEin{

@@ -2,7 +2,6 @@
 
 #include "core/process_setup.h"
 #include "core/text_width.h"
-#include "ui/command_frame.h"
 #include "ui/fStZahlen.h"
 #include "ui/hit_count_panel.h"
 #include "ui/message_box.h"
@@ -11,8 +10,9 @@
 
 namespace zp {
 
-EngineWindow::EngineWindow(finalcut::FWidget* parent)
-    : AbortableDialog{parent} {}
+EngineWindow::EngineWindow(AppState& state, ZpApp& app,
+                           finalcut::FWidget* parent)
+    : AbortableDialog{app, parent}, state_{state} {}
 
 void EngineWindow::SetProgressLabel(finalcut::FLabel& label) {
   progress_label_ = &label;
@@ -25,16 +25,16 @@ void EngineWindow::DoEvents() {
   if (!PumpDue())
     return;
   ShowPending();
-  App().Pump(*this);
+  app().Pump(*this);
 }
 
 bool EngineWindow::PumpDue() const {
-  return App().PumpDue();
+  return app().PumpDue();
 }
 
 // A termination signal stops the run at once, not only at the next pump.
 bool EngineWindow::Stopped() const {
-  return App().EvaluationActive() != kEvaluationRunning ||
+  return app().EvaluationActive() != kEvaluationRunning ||
          TerminationSignal() != 0;
 }
 
@@ -63,7 +63,7 @@ void EngineWindow::ShowRow(const NumberMask& row) {
 
 void EngineWindow::Message(std::string_view text, std::string_view title) {
   ShowPending();
-  ShowMessage(text, MsgButtons::kOk, title);
+  ShowMessage(app(), text, MsgButtons::kOk, title);
 }
 
 bool EngineWindow::RunEngine(const std::function<void(EngineHost&)>& engine) {
@@ -98,14 +98,14 @@ void EngineWindow::ShowPending() {
   if (pending.counts)
     ShowHitCounts(*pending.counts);
   if (pending.row)
-    NumberWindow().ShowRowUnderTest(*pending.row);
+    app().number_window().ShowRowUnderTest(*pending.row);
   if (pending.help_line)
-    zp::SetHelpLine(*pending.help_line);
+    app().number_window().SetHelpLine(*pending.help_line);
 }
 
 void EngineWindow::ShowHitCounts(const HitCounts& counts) {
   if (count_panel_)
-    count_panel_->ShowCounts(counts, State().Colours);
+    count_panel_->ShowCounts(counts, state_.Colours);
 }
 
 }  // namespace zp

@@ -6,6 +6,7 @@
 
 #include <final/final.h>
 
+#include "core/app_state.h"
 #include "core/engine_host.h"
 #include "core/host_updates.h"
 #include "ui/abortable_dialog.h"
@@ -26,13 +27,13 @@ class HitCountPanel;
 //   class fSuche final : public EngineWindow {
 //     ...InitLayout(): SetProgressLabel(bzFortschritt);
 //     void cb_bOKClicked() {
-//       if (RunEngine([this](EngineHost& host) { Search(State(), host); }))
+//       if (RunEngine([this](EngineHost& host) { Search(state(), host); }))
 //         ShowResult();
 //     }
 //   };
 class EngineWindow : public AbortableDialog, public EngineHost {
  public:
-  explicit EngineWindow(finalcut::FWidget* parent = nullptr);
+  EngineWindow(AppState& state, ZpApp& app, finalcut::FWidget* parent);
 
   // EngineHost.
   void DoEvents() override;
@@ -63,7 +64,10 @@ class EngineWindow : public AbortableDialog, public EngineHost {
   // The counts of the row under test; by default into the count panel.
   virtual void ShowHitCounts(const HitCounts& counts);
 
+  AppState& state() const { return state_; }
+
  private:
+  AppState& state_;
   finalcut::FLabel* progress_label_ = nullptr;
   HitCountPanel* count_panel_ = nullptr;
   HostUpdates updates_;

@@ -1,31 +1,27 @@
 // The evaluation options of the Sonstiges menu.
+#include "ui/evaluation_commands.h"
+
 #include <final/final.h>
 
-#include "ui/command_frame.h"
 #include "ui/fStZahlen.h"
+#include "ui/fZPMDI.h"
+#include "ui/zp_app.h"
 
 namespace zp {
-namespace {
 
-// On: every change of the number field re-evaluates and F9 is off.
-void AutoEvaluateCommand() {
-  AppState& state = State();
+void AutoEvaluateCommand(CommandId, ZpApp& app) {
+  AppState& state = app.state();
   state.AutoEvaluate = !state.AutoEvaluate;
-  ShowMenuState(state);
+  app.main_window().ShowMenuState();
   if (state.AutoEvaluate)
-    EvaluateMarkedRow();
+    app.number_window().EvaluateMarkedRow();
 }
 
-void EvaluateCommand() {
-  fStZahlen& window = NumberWindow();
+void EvaluateCommand(CommandId, ZpApp& app) {
+  fStZahlen& window = app.number_window();
   if (window.isZoomed() || window.isMinimized())
     window.zoomWindow();
-  EvaluateMarkedRow();
+  window.EvaluateMarkedRow();
 }
 
-const CommandRegistration kAutoEvaluate{CommandId::kAutoAuswerten,
-                                        AutoEvaluateCommand};
-const CommandRegistration kEvaluate{CommandId::kAuswerten, EvaluateCommand};
-
-}  // namespace
 }  // namespace zp

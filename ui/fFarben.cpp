@@ -11,6 +11,7 @@
 #include "ui/run_modal.h"
 #include "ui/wide_text.h"
 #include "ui/window_colours.h"
+#include "ui/zp_app.h"
 
 namespace zp {
 namespace {
@@ -21,16 +22,19 @@ constexpr int kGroupWidth = 18;
 constexpr int kOptionWidth = 14;
 constexpr int kGroupHeight = static_cast<int>(kColourOptions.size()) + 2;
 
-void FarbenCommand() {
-  const CommandFrame frame{CommandId::kFarben, NumberWindow().IdleHelpText(),
+}  // namespace
+
+void ColoursCommand(CommandId id, ZpApp& app) {
+  const CommandFrame frame{app, id, app.number_window().IdleHelpText(),
                            NeedsDraws::kNo};
   if (frame.Refused())
     return;
-  AppState& state = State();
+  AppState& state = app.state();
   const ColourSettings before = state.Colours;
   const bool confirmed = RunPerUseDialog<fFarben>(
-      [](fFarben& dialog) {
-        RunModal(dialog, &dialog.FirstFocus());
+      app,
+      [&app](fFarben& dialog) {
+        RunModal(app, dialog, &dialog.FirstFocus());
         return dialog.Confirmed();
       },
       state.Colours);
@@ -39,21 +43,17 @@ void FarbenCommand() {
     state.Colours = before;
     return;
   }
-  ApplyColours();
-  if (ShowMessage("Farbeinstellung speichern?", MsgButtons::kYesNo) ==
+  ApplyColours(app);
+  if (ShowMessage(app, "Farbeinstellung speichern?", MsgButtons::kYesNo) ==
       MsgAnswer::kYes) {
     try {
       WriteColourIni(kColourIniName, state.Colours);
     } catch (const FileError& error) {
-      ShowErrorMessage(error.what());
+      ShowErrorMessage(app, error.what());
     }
   }
-  EvaluateMarkedRow();
+  app.number_window().EvaluateMarkedRow();
 }
-
-const CommandRegistration kFarben{CommandId::kFarben, FarbenCommand};
-
-}  // namespace
 
 ColourOptionButton::ColourOptionButton(const ColourOption& option,
                                        finalcut::FWidget* parent)
@@ -83,7 +83,8 @@ fFarben::fFarben(ColourSettings& colours, finalcut::FWidget* parent)
 
 void fFarben::InitLayout() {
   setText("Farbeinstellung");
-  setGeometry(CentredPosition(kWidth, kHeight), {kWidth, kHeight}, false);
+  setGeometry(CentredPosition(*getParentWidget(), kWidth, kHeight),
+              {kWidth, kHeight}, false);
   PlaceGroup(Rahmen1, oBildFarbe, 2);
   PlaceGroup(Rahmen2, oTitelFarbe, 2 + kGroupWidth + 2);
   PlaceGroup(Rahmen3, oMenueFarbe, 2 + 2 * (kGroupWidth + 2));

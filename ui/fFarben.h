@@ -7,8 +7,11 @@
 #include <final/final.h>
 
 #include "core/colour_settings.h"
+#include "ui/menu_tree.h"
 
 namespace zp {
+
+class ZpApp;
 
 // An option of the colour dialog, drawn in the colours it stands for.
 class ColourOptionButton final : public finalcut::FRadioButton {
@@ -69,6 +72,10 @@ class fFarben final : public finalcut::FDialog {
   finalcut::FButton bAbbrechen{"&Abbrechen", this};
   bool confirmed_ = false;
 };
+
+// "&Farben": the colour dialog; the settings are applied when confirmed and
+// saved to ZPFARBEN.INI when the user wants.
+void ColoursCommand(CommandId id, ZpApp& app);
 
 }  // namespace zp
 

@@ -3,7 +3,6 @@
 #include "core/draw.h"
 #include "core/file_operations.h"
 #include "core/screen.h"
-#include "ui/command_frame.h"
 #include "ui/run_modal.h"
 #include "ui/wide_text.h"
 
@@ -84,12 +83,12 @@ void fGrundDaten::InitCallbacks() {
 }
 
 void fGrundDaten::cb_bOKClicked() {
-  ok_tag_ = "";
+  confirmed_ = true;
   hide();
 }
 
 void fGrundDaten::cb_bAbbrechenClicked() {
-  ok_tag_ = "AB";
+  confirmed_ = false;
   hide();
 }
 
@@ -103,11 +102,11 @@ void fGrundDaten::cb_hbStartChanged() {
   bzStart.redraw();
 }
 
-std::optional<NewFileSettings> RunNewFileDialog() {
-  fGrundDaten& dialog = KeptDialog<fGrundDaten>();
+std::optional<NewFileSettings> RunNewFileDialog(ModalHost& host) {
+  fGrundDaten& dialog = KeptDialog<fGrundDaten>(host);
   dialog.PrepareToShow();
-  RunModal(dialog, dialog.FirstFocus());
-  if (!dialog.OkTag().empty())
+  RunModal(host, dialog, dialog.FirstFocus());
+  if (!dialog.Confirmed())
     return std::nullopt;
   return dialog.Settings();
 }

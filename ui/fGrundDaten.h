@@ -25,12 +25,12 @@ class fGrundDaten final : public RedrawingDialog {
  public:
   explicit fGrundDaten(finalcut::FWidget* parent);
 
-  // "" when confirmed, "AB" when cancelled (also by Esc).
-  const std::string& OkTag() const { return ok_tag_; }
+  // True once "&OK" closed the dialog; false after "&Abbrechen" and Esc.
+  bool Confirmed() const { return confirmed_; }
   NewFileSettings Settings() const;
   finalcut::FWidget* FirstFocus() { return &hbZaBereich; }
-  // The tag reads "cancelled" until OK is pressed.
-  void PrepareToShow() { ok_tag_ = "AB"; }
+  // Cancelled until OK is pressed.
+  void PrepareToShow() { confirmed_ = false; }
 
  protected:
   void onShow(finalcut::FShowEvent* ev) override;
@@ -51,11 +51,11 @@ class fGrundDaten final : public RedrawingDialog {
   Label bzStart{this};
   RangeScroll hbStart{finalcut::Orientation::Horizontal, this};
 
-  std::string ok_tag_ = "AB";
+  bool confirmed_ = false;
 };
 
 // Shows the dialog modally; the settings when confirmed.
-std::optional<NewFileSettings> RunNewFileDialog();
+std::optional<NewFileSettings> RunNewFileDialog(ModalHost& host);
 
 }  // namespace zp
 

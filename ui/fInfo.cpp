@@ -4,8 +4,6 @@
 
 #include <final/final.h>
 
-#include "core/app_state.h"
-#include "ui/command_frame.h"
 #include "ui/run_modal.h"
 #include "ui/zp_app.h"
 
@@ -21,15 +19,13 @@ constexpr std::array<const char*, 8> kEmblem = {
     "█░░░░░46░░░░49░█", "▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀",
 };
 
-void InfoCommand() {
-  App().SetEvaluationActive(kEvaluationRunning);
-  ShowInfoBox(kInfoMenuTimeoutMs);
-  App().SetEvaluationActive(kEvaluationIdle);
-}
-
-const CommandRegistration kInfo{CommandId::kInfo, InfoCommand};
-
 }  // namespace
+
+void InfoCommand(CommandId, ZpApp& app) {
+  app.SetEvaluationActive(kEvaluationRunning);
+  ShowInfoBox(app, kInfoMenuTimeoutMs);
+  app.SetEvaluationActive(kEvaluationIdle);
+}
 
 fInfo::fInfo(int timeout_ms, finalcut::FWidget* parent)
     : FDialog{parent}, timeout_ms_{timeout_ms} {
@@ -39,7 +35,8 @@ fInfo::fInfo(int timeout_ms, finalcut::FWidget* parent)
 
 void fInfo::InitLayout() {
   setText("Information zum Programm");
-  setGeometry(CentredPosition(kWidth, kHeight), {kWidth, kHeight}, false);
+  setGeometry(CentredPosition(*getParentWidget(), kWidth, kHeight),
+              {kWidth, kHeight}, false);
   bdBild.setGeometry({3, 2}, {16, 8}, false);
   bdBild.SetBackColour(finalcut::FColor::Blue);
   for (const char* line : kEmblem)
@@ -70,10 +67,11 @@ void fInfo::Close() {
 }
 
 // The box is modal from its construction; showing it runs its loop.
-void ShowInfoBox(int timeout_ms) {
+void ShowInfoBox(ZpApp& app, int timeout_ms) {
   RunPerUseDialog<fInfo>(
-      [](fInfo& box) {
-        const ModalLoopScope loop{box};
+      app,
+      [&app](fInfo& box) {
+        const ModalLoopScope loop{app, box};
         box.show();
       },
       timeout_ms);

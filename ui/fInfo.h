@@ -4,9 +4,12 @@
 #include <final/final.h>
 
 #include "ui/label.h"
+#include "ui/menu_tree.h"
 #include "ui/picture_box.h"
 
 namespace zp {
+
+class ZpApp;
 
 inline constexpr int kInfoStartupTimeoutMs = 5000;
 inline constexpr int kInfoMenuTimeoutMs = 10000;
@@ -33,7 +36,10 @@ class fInfo final : public finalcut::FDialog {
 };
 
 // Shows fInfo modally until OK or timeout_ms.
-void ShowInfoBox(int timeout_ms);
+void ShowInfoBox(ZpApp& app, int timeout_ms);
+
+// "&Info": the about box for ten seconds, help doing nothing meanwhile.
+void InfoCommand(CommandId id, ZpApp& app);
 
 }  // namespace zp
 

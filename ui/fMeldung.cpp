@@ -4,7 +4,6 @@
 
 #include "core/number_format.h"
 #include "core/screen.h"
-#include "ui/command_frame.h"
 
 namespace zp {
 fMeldung::fMeldung(finalcut::FWidget* parent) : FDialog{parent} {
@@ -18,14 +17,6 @@ void fMeldung::InitLayout() {
   const int top = RoundHalfEven((kScreenRows - kHeight) / 2.0 - 0.5);
   setGeometry({1 + left, 1 + top}, {kWidth, kHeight}, false);
   bzMeldung.setGeometry({6, 1}, {12, 1}, false);
-}
-
-void ShowWorkingMessage() {
-  auto* window = new fMeldung(&MainWidget());
-  window->show();
-  window->redraw();
-  window->updateTerminal();
-  window->flush();
 }
 
 }  // namespace zp

@@ -22,10 +22,6 @@ class fMeldung final : public finalcut::FDialog {
   Label bzMeldung{"Arbeite ...", this};
 };
 
-// Shows fMeldung centred on the screen and draws it at once; it stays until
-// the application ends.
-void ShowWorkingMessage();
-
 }  // namespace zp
 
 #endif  // ZP_UI_FMELDUNG_H_

@@ -11,6 +11,7 @@
 #include "ui/key_kinds.h"
 #include "ui/message_box.h"
 #include "ui/wide_text.h"
+#include "ui/zp_app.h"
 
 namespace zp {
 namespace {
@@ -44,8 +45,29 @@ finalcut::FString Filled(std::string_view text,
 
 }  // namespace
 
-fStZahlen::fStZahlen(AppState& state, finalcut::FWidget* parent)
-    : FWindow{parent}, state_{state} {
+void StatusLineHost::SetHelpLine(std::string_view text) {
+  window_.SetHelpLine(text);
+  ShowNow();
+}
+
+void StatusLineHost::SetProgressText(std::string_view text) {
+  window_.SetProgressText(text);
+  ShowNow();
+}
+
+// Loading and saving let no events run, so their progress is written to the
+// terminal here, at most every 50 ms: a slow medium still shows it, a fast
+// one pays nothing.
+void StatusLineHost::ShowNow() {
+  const auto now = std::chrono::steady_clock::now();
+  if (now - last_shown_ < std::chrono::milliseconds(50))
+    return;
+  last_shown_ = now;
+  window_.ShowOnTerminal();
+}
+
+fStZahlen::fStZahlen(AppState& state, ZpApp& app, finalcut::FWidget* parent)
+    : FWindow{parent}, state_{state}, app_{app} {
   InitLayout();
   InitCallbacks();
 }
@@ -188,7 +210,7 @@ void fStZahlen::ConfirmClearNumberField() {
     const BusyMark busy{*this};
     if (state_.MarkedCount == 0)
       return;
-    if (ShowMessage("Zahlenfeld wirklich löschen?", MsgButtons::kOkCancel,
+    if (ShowMessage(app_, "Zahlenfeld wirklich löschen?", MsgButtons::kOkCancel,
                     "Hinweis") == MsgAnswer::kOk) {
       ClearNumberField(state_);
     }
@@ -204,7 +226,7 @@ void fStZahlen::KombiNrQuery() {
     return;
   {
     const BusyMark busy{*this};
-    zp::KombiNrQuery();
+    zp::KombiNrQuery(app_);
   }
   HandlePendingDigits();
 }
@@ -215,7 +237,7 @@ void fStZahlen::SelectHitClassFromPanel(int code) {
   panels_.LeaveInfoPanel();
   const int element = MenuElementOfCode(code);
   if (element >= 0)
-    RunCommand(HitMenuCommand(element));
+    app_.RunCommand(HitMenuCommand(element));
 }
 
 void fStZahlen::onKeyPress(finalcut::FKeyEvent* ev) {

@@ -1,6 +1,7 @@
 #ifndef ZP_UI_FSTZAHLEN_H_
 #define ZP_UI_FSTZAHLEN_H_
 
+#include <chrono>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -8,12 +9,33 @@
 #include <final/final.h>
 
 #include "core/app_state.h"
+#include "core/engine_host.h"
 #include "ui/click_label.h"
 #include "ui/hit_count_panel.h"
 #include "ui/number_field.h"
 #include "ui/result_panels.h"
 
 namespace zp {
+
+class fStZahlen;
+class ZpApp;
+
+// The host for work started from the main window (loading, saving): it
+// pumps no events (only an engine window does); help and progress texts go
+// to the number-field window's status lines at once.
+class StatusLineHost final : public EngineHost {
+ public:
+  explicit StatusLineHost(fStZahlen& window) : window_{window} {}
+
+  void SetHelpLine(std::string_view text) override;
+  void SetProgressText(std::string_view text) override;
+
+ private:
+  void ShowNow();
+
+  fStZahlen& window_;
+  std::chrono::steady_clock::time_point last_shown_{};
+};
 
 // The always-open number-field window below the menu bar: title line,
 // number field, hit counts, the lower panels, four buttons, the progress
@@ -25,17 +47,24 @@ class fStZahlen final : public finalcut::FWindow {
   static constexpr int kLowerPanelWidth = 44;
   static constexpr int kLowerPanelHeight = 12;
 
-  fStZahlen(AppState& state, finalcut::FWidget* parent);
+  fStZahlen(AppState& state, ZpApp& app, finalcut::FWidget* parent);
   ~fStZahlen() override;
 
-  // The evaluation refresh (see command_frame.h).
+  // The evaluation refresh: repaints the number field from the mark state
+  // (as RefreshNumberField does), reads it, clears the result panels,
+  // scores the marked row, updates the status line and redraws every panel.
+  // Run it after any change of the marked row, the range, the number range
+  // or the store.
   void EvaluateMarkedRow();
+  // Title line, help line and clipboard/memory line from the current state.
   void UpdateStatusLine();
   // Hit counts "...." and the pictures emptied.
   void ClearResultPanels();
   // The hit counts and the lower panels from the last scoring pass, as
   // EvaluateMarkedRow ends (without scoring again).
   void RedrawResultPanels();
+  // Repaints the number field from AppState::MarkState, enables 1..N and
+  // disables the rest (after a load, a new file or ApplyNumberRange).
   void RefreshNumberField();
   // The row an engine tests, in the number field; the marks stay.
   void ShowRowUnderTest(const NumberMask& row);
@@ -43,6 +72,7 @@ class fStZahlen final : public finalcut::FWindow {
   // onto the status lines.
   void ApplyColours();
 
+  // The help line (bzHilfe) and the progress line (bzFortschritt).
   void SetHelpLine(std::string_view text);
   // bzHilfe := the idle text of the last status line update.
   void RestoreHelpLine();
@@ -52,6 +82,8 @@ class fStZahlen final : public finalcut::FWindow {
   // events run.
   void ShowOnTerminal() { forceTerminalUpdate(); }
   const std::string& IdleHelpText() const { return idle_help_; }
+  // The host of loading and saving.
+  EngineHost& status_host() { return status_host_; }
 
   // Mark states and the busy mark (Tag "SP" of bKombiNr).
   void ToggleNumber(int n);
@@ -82,6 +114,8 @@ class fStZahlen final : public finalcut::FWindow {
   void SelectHitClassFromPanel(int code);
 
   AppState& state_;
+  ZpApp& app_;
+  StatusLineHost status_host_{*this};
   ClickLabel Bezeichnung1{this};
   NumberField bdZahlenFeld{this};
   HitCountPanel rTreffer0{this};

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "core/hit_class.h"
 #include "core/text_width.h"
 #include "ui/command_frame.h"
+#include "ui/command_table.h"
 #include "ui/startup.h"
 #include "ui/wide_text.h"
 #include "ui/zp_app.h"
@@ -50,13 +52,13 @@ const char* ShortcutText(MenuShortcut shortcut) {
 
 }  // namespace
 
-fZPMDI::fZPMDI(AppState& state, finalcut::FWidget* parent)
-    : FWidget{parent}, state_{state}, fStZahlen_{state, this} {
+fZPMDI::fZPMDI(AppState& state, ZpApp& app, finalcut::FWidget* parent)
+    : FWidget{parent}, state_{state}, app_{app}, fStZahlen_{state, app, this} {
   // Mouse input waits until the keyboard read gives up; its default of
   // 100 ms was a visible delay between a click and the redraw.
   finalcut::FKeyboard::setReadBlockingTime(kReadBlockingMicroseconds);
   BuildMenu();
-  SetInitialMenuState();
+  ShowMenuState();
   startup_timer_ = addTimer(10);
 }
 
@@ -102,13 +104,14 @@ finalcut::FMenuItem* fZPMDI::AddItem(const MenuLine& line,
   if (line.kind == MenuKind::kSeparator)
     return item;
   const CommandId id = line.command;
-  SetMenuItem(id, item, line.caption);
+  menu_entries_[static_cast<std::size_t>(CommandIndex(id))] = {item,
+                                                               line.caption};
   const bool is_check = line.kind == MenuKind::kCheck;
-  item->addCallback("clicked", [id, is_check] {
+  item->addCallback("clicked", [this, id, is_check] {
     RunCommand(id);
     // A check item has toggled itself; its marks show the state again.
     if (is_check)
-      ShowMenuState(State());
+      ShowMenuState();
   });
   return item;
 }
@@ -126,8 +129,57 @@ void fZPMDI::AddPaddedShortcut(finalcut::FMenuItem& item, const MenuLine& line,
   getRootWidget()->setAcceleratorList().push_back({key, &item});
 }
 
-void fZPMDI::SetInitialMenuState() {
-  ShowMenuState(state_);
+void fZPMDI::RunCommand(CommandId id) {
+  const CommandHandler handler = HandlerOf(id);
+  if (!handler)
+    return;
+  const bool is_help = id == CommandId::kHilfeInhalt;
+  const bool blocked = app_.ModalWindowOpen() || fStZahlen_.IsBusy();
+  if (blocked && !is_help)
+    return;
+  handler(id, app_);
+}
+
+finalcut::FMenuItem* fZPMDI::MenuItem(CommandId id) {
+  if (id == kNoCommand)
+    return nullptr;
+  return menu_entries_[static_cast<std::size_t>(CommandIndex(id))].item;
+}
+
+std::string fZPMDI::MenuCaption(CommandId id) const {
+  if (id == kNoCommand)
+    return {};
+  return menu_entries_[static_cast<std::size_t>(CommandIndex(id))].caption;
+}
+
+void fZPMDI::SetMenuChecked(CommandId id, bool checked) {
+  finalcut::FMenuItem* item = MenuItem(id);
+  if (!item)
+    return;
+  if (checked) {
+    item->setCheckable();
+    item->setChecked();
+  } else {
+    item->unsetChecked();
+    item->unsetCheckable();
+  }
+  item->redraw();
+}
+
+void fZPMDI::ShowMenuState() {
+  SetMenuChecked(CommandId::kAutoAuswerten, state_.AutoEvaluate);
+  for (int i = 0; i < kHitMenuElements; ++i) {
+    const CommandId id = HitMenuCommand(i);
+    if (id != kNoCommand)
+      SetMenuChecked(id, i == state_.ChosenHitElement);
+  }
+  if (finalcut::FMenuItem* evaluate = MenuItem(CommandId::kAuswerten)) {
+    if (state_.AutoEvaluate)
+      evaluate->setDisable();
+    else
+      evaluate->setEnable();
+    evaluate->redraw();
+  }
 }
 
 void fZPMDI::ActivateNumberWindow() {
@@ -136,11 +188,20 @@ void fZPMDI::ActivateNumberWindow() {
   fStZahlen_.redraw();
 }
 
+void fZPMDI::ShowWorkingMessage() {
+  if (!fMeldung_)
+    fMeldung_.emplace(this);
+  fMeldung_->show();
+  fMeldung_->redraw();
+  fMeldung_->updateTerminal();
+  fMeldung_->flush();
+}
+
 void fZPMDI::onTimer(finalcut::FTimerEvent* ev) {
   if (ev->getTimerId() != startup_timer_)
     return;
   // The start waits, with the timer running, for a terminal large enough.
-  if (App().TerminalTooSmall())
+  if (app_.TerminalTooSmall())
     return;
   delTimer(startup_timer_);
   startup_timer_ = 0;
@@ -149,9 +210,9 @@ void fZPMDI::onTimer(finalcut::FTimerEvent* ev) {
 
 // Runs inside the event loop, so the modal windows can open.
 void fZPMDI::RunStartup() {
-  App().SetEventLoopRunning(true);
+  app_.SetEventLoopRunning(true);
   ActivateNumberWindow();
-  ShowAboutBoxAtStartup(App());
+  ShowAboutBoxAtStartup(app_);
   RunCommand(CommandId::kDateiOeffnen);
 }
 

@@ -10,7 +10,9 @@
 #include "output/fFile.h"
 #include "ui/command_frame.h"
 #include "ui/fGrundDaten.h"
+#include "ui/fStZahlen.h"
 #include "ui/message_box.h"
+#include "ui/zp_app.h"
 
 namespace zp {
 namespace {
@@ -22,47 +24,47 @@ bool load_running = false;
 
 // Another program's change of the file is overwritten only when the user
 // says so; "Nein" is the default.
-SaveOptions WindowSaveOptions() {
+SaveOptions WindowSaveOptions(ZpApp& app) {
   SaveOptions options;
-  options.confirm_overwrite = [](const std::string& question) {
-    return ShowMessage(question, MsgButtons::kYesNo, "", MsgAnswer::kNo) ==
+  options.confirm_overwrite = [&app](const std::string& question) {
+    return ShowMessage(app, question, MsgButtons::kYesNo, "", MsgAnswer::kNo) ==
            MsgAnswer::kYes;
   };
   return options;
 }
 
 // What the file layer did on its own, such as undoing an interrupted save.
-void ShowNotices(const std::vector<std::string>& notices) {
+void ShowNotices(ZpApp& app, const std::vector<std::string>& notices) {
   for (const std::string& notice : notices)
-    ShowMessage(notice, MsgButtons::kOk, "Hinweis");
+    ShowMessage(app, notice, MsgButtons::kOk, "Hinweis");
 }
 
 // Saves through the window's status lines; false after the error was shown
 // and when the user chose not to overwrite another program's change.
 // FileModified stays set then.
-bool SaveToCurrentFileReporting() {
+bool SaveToCurrentFileReporting(ZpApp& app) {
   try {
-    const SaveResult result =
-        SaveToCurrentFile(State(), WindowHost(), WindowSaveOptions());
-    ShowNotices(result.notices);
+    const SaveResult result = SaveToCurrentFile(
+        app.state(), app.number_window().status_host(), WindowSaveOptions(app));
+    ShowNotices(app, result.notices);
     return result.saved;
   } catch (const FileError& error) {
-    ShowErrorMessage(error.what());
+    ShowErrorMessage(app, error.what());
     return false;
   }
 }
 
 // A failed load leaves an empty store under the failed name; either way the
 // window shows what the store now holds.
-void LoadChosenFile(const FileDialogResult& choice) {
+void LoadChosenFile(ZpApp& app, const FileDialogResult& choice) {
   load_running = true;
   try {
-    ShowNotices(
-        LoadLotteryFile(State(), choice.directory, choice.name, WindowHost()));
+    ShowNotices(app, LoadLotteryFile(app.state(), choice.directory, choice.name,
+                                     app.number_window().status_host()));
   } catch (const FileError& error) {
-    ShowErrorMessage(error.what());
+    ShowErrorMessage(app, error.what());
   }
-  EvaluateMarkedRow();
+  app.number_window().EvaluateMarkedRow();
   load_running = false;
 }
 
@@ -77,100 +79,91 @@ SaveAnswer ToSaveAnswer(MsgAnswer answer) {
   }
 }
 
-void NewFileCommand() {
-  const CommandFrame frame{CommandId::kNeueDatei,
-                           "Erstellen einer neuen Lotto-Datei",
+}  // namespace
+
+void NewFileCommand(CommandId id, ZpApp& app) {
+  const CommandFrame frame{app, id, "Erstellen einer neuen Lotto-Datei",
                            NeedsDraws::kNo};
-  if (!AskToSaveChanges())
+  if (!AskToSaveChanges(app))
     return;
-  const auto settings = RunNewFileDialog();
+  const auto settings = RunNewFileDialog(app);
   if (!settings)
     return;
-  CreateNewFile(State(), settings->number_range, settings->start_position);
-  EvaluateMarkedRow();
+  CreateNewFile(app.state(), settings->number_range, settings->start_position);
+  app.number_window().EvaluateMarkedRow();
 }
 
-void OpenFileCommand() {
+void OpenFileCommand(CommandId id, ZpApp& app) {
   if (load_running)
     return;
-  const CommandFrame frame{CommandId::kDateiOeffnen, "Laden einer Lottodatei",
-                           NeedsDraws::kNo};
-  if (!AskToSaveChanges())
+  const CommandFrame frame{app, id, "Laden einer Lottodatei", NeedsDraws::kNo};
+  if (!AskToSaveChanges(app))
     return;
   const FileDialogResult choice =
-      RunFileDialog("Datei öffnen", kLotteryPattern);
+      RunFileDialog(app, "Datei öffnen", kLotteryPattern);
   if (choice.confirmed)
-    LoadChosenFile(choice);
-  State().FileModified = false;
+    LoadChosenFile(app, choice);
+  app.state().FileModified = false;
 }
 
-void SaveCommand() {
-  SaveToCurrentFileReporting();
-  EvaluateMarkedRow();
+void SaveCommand(CommandId, ZpApp& app) {
+  SaveToCurrentFileReporting(app);
+  app.number_window().EvaluateMarkedRow();
 }
 
-void SaveAsCommand() {
-  const CommandFrame frame{CommandId::kDateiSpeichernUnter,
-                           "Lottodatei unter einem neuen Namen speichern",
-                           NeedsDraws::kNo};
+void SaveAsCommand(CommandId id, ZpApp& app) {
+  const CommandFrame frame{
+      app, id, "Lottodatei unter einem neuen Namen speichern", NeedsDraws::kNo};
   const FileDialogResult choice =
-      RunFileDialog("Datei speichern", kLotteryPattern);
+      RunFileDialog(app, "Datei speichern", kLotteryPattern);
   if (!choice.confirmed)
     return;
   try {
-    const SaveResult result =
-        SaveLotteryFile(State(), choice.directory, choice.name, WindowHost(),
-                        WindowSaveOptions());
-    ShowNotices(result.notices);
+    const SaveResult result = SaveLotteryFile(
+        app.state(), choice.directory, choice.name,
+        app.number_window().status_host(), WindowSaveOptions(app));
+    ShowNotices(app, result.notices);
     if (result.saved)
-      State().FileModified = false;
+      app.state().FileModified = false;
   } catch (const FileError& error) {
-    ShowErrorMessage(error.what());
+    ShowErrorMessage(app, error.what());
   }
-  EvaluateMarkedRow();
+  app.number_window().EvaluateMarkedRow();
 }
 
-void DeleteFileCommand() {
-  const CommandFrame frame{CommandId::kDateiLoeschen,
-                           "Löschen einer beliebigen Datei", NeedsDraws::kNo};
-  const FileDialogResult choice = RunFileDialog("Datei löschen", "*.*");
+void DeleteFileCommand(CommandId id, ZpApp& app) {
+  const CommandFrame frame{app, id, "Löschen einer beliebigen Datei",
+                           NeedsDraws::kNo};
+  const FileDialogResult choice = RunFileDialog(app, "Datei löschen", "*.*");
   if (!choice.confirmed)
     return;
   const MsgAnswer answer =
-      ShowMessage(DeleteQuestion(choice.directory, choice.name),
+      ShowMessage(app, DeleteQuestion(choice.directory, choice.name),
                   MsgButtons::kOkCancel, "Achtung");
   if (answer != MsgAnswer::kOk)
     return;
   try {
     DeleteAnyFile(FullFileName(choice.directory, choice.name));
   } catch (const FileError& error) {
-    ShowErrorMessage(error.what());
+    ShowErrorMessage(app, error.what());
   }
 }
 
-const CommandRegistration kNewFile{CommandId::kNeueDatei, NewFileCommand};
-const CommandRegistration kOpenFile{CommandId::kDateiOeffnen, OpenFileCommand};
-const CommandRegistration kSave{CommandId::kDateiSpeichern, SaveCommand};
-const CommandRegistration kSaveAs{CommandId::kDateiSpeichernUnter,
-                                  SaveAsCommand};
-const CommandRegistration kDeleteFile{CommandId::kDateiLoeschen,
-                                      DeleteFileCommand};
-
-}  // namespace
-
-bool AskToSaveChanges() {
-  if (!State().FileModified)
+bool AskToSaveChanges(ZpApp& app) {
+  if (!app.state().FileModified)
     return true;
-  const MsgAnswer answer = ShowMessage(
-      "Lottodatei wurde geändert. Jetzt speichern?", MsgButtons::kYesNoCancel);
+  const MsgAnswer answer =
+      ShowMessage(app, "Lottodatei wurde geändert. Jetzt speichern?",
+                  MsgButtons::kYesNoCancel);
   const SaveAnswer save_answer = ToSaveAnswer(answer);
-  const SaveOutcome outcome =
-      ApplySaveAnswer(State(), save_answer, WindowHost(), WindowSaveOptions());
-  ShowNotices(outcome.notices);
+  const SaveOutcome outcome = ApplySaveAnswer(app.state(), save_answer,
+                                              app.number_window().status_host(),
+                                              WindowSaveOptions(app));
+  ShowNotices(app, outcome.notices);
   if (!outcome.error.empty())
-    ShowErrorMessage(outcome.error);
+    ShowErrorMessage(app, outcome.error);
   if (save_answer == SaveAnswer::kSave)
-    EvaluateMarkedRow();
+    app.number_window().EvaluateMarkedRow();
   return outcome.go_on;
 }
 

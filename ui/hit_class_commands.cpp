@@ -1,42 +1,39 @@
 // The Zeigen menu: which hit class the lower panels of the number-field
 // window show.
-#include <vector>
+#include "ui/hit_class_commands.h"
 
 #include "core/hit_class.h"
 #include "ui/command_frame.h"
 #include "ui/fStZahlen.h"
+#include "ui/fZPMDI.h"
+#include "ui/zp_app.h"
 
 namespace zp {
 namespace {
 
-bool IsSeparatorElement(int element) {
-  return CodeOfMenuElement(element) < 0;
-}
-
-void ChooseHitClassElement(int element) {
-  if (!RequireDraws())
-    return;
-  HitResultPanels& panels = NumberWindow().Panels();
-  panels.LeaveInfoPanel();
-  State().ChosenHitElement = element;
-  ShowMenuState(State());
-  panels.SetClassText(ClassText(CodeOfMenuElement(element)));
-  if (State().AutoEvaluate)
-    EvaluateMarkedRow();
-}
-
-std::vector<CommandRegistration> RegisterElements() {
-  std::vector<CommandRegistration> registrations;
+// The element of the Zeigen menu of a command; -1 for any other.
+int ElementOf(CommandId id) {
   for (int i = 0; i < kHitMenuElements; ++i) {
-    if (IsSeparatorElement(i))
-      continue;
-    registrations.emplace_back(HitMenuCommand(i),
-                               [i] { ChooseHitClassElement(i); });
+    if (HitMenuCommand(i) == id)
+      return i;
   }
-  return registrations;
+  return -1;
 }
-
-const std::vector<CommandRegistration> kElements = RegisterElements();
 
 }  // namespace
+
+void HitClassCommand(CommandId id, ZpApp& app) {
+  const int element = ElementOf(id);
+  if (element < 0 || !RequireDraws(app))
+    return;
+  AppState& state = app.state();
+  HitResultPanels& panels = app.number_window().Panels();
+  panels.LeaveInfoPanel();
+  state.ChosenHitElement = element;
+  app.main_window().ShowMenuState();
+  panels.SetClassText(ClassText(CodeOfMenuElement(element)));
+  if (state.AutoEvaluate)
+    app.number_window().EvaluateMarkedRow();
+}
+
 }  // namespace zp

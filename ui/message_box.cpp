@@ -7,10 +7,8 @@
 #include <final/final.h>
 
 #include "core/text_width.h"
-#include "ui/command_frame.h"
 #include "ui/run_modal.h"
 #include "ui/wide_text.h"
-#include "ui/zp_app.h"
 
 namespace zp {
 namespace {
@@ -131,7 +129,7 @@ class MsgBox final : public finalcut::FDialog {
     const int width = std::max({text_width + 6, buttons_width + 4, 20});
     const int height = static_cast<int>(lines_.size()) + 6;
     setGeometry(
-        CentredPosition(width, height),
+        CentredPosition(*getParentWidget(), width, height),
         {static_cast<std::size_t>(width), static_cast<std::size_t>(height)},
         false);
     int x = 1 + (width - 2 - buttons_width) / 2;
@@ -156,18 +154,18 @@ class MsgBox final : public finalcut::FDialog {
 
 }  // namespace
 
-MsgAnswer ShowMessage(std::string_view text, MsgButtons buttons,
-                      std::string_view title,
+MsgAnswer ShowMessage(ModalHost& host, std::string_view text,
+                      MsgButtons buttons, std::string_view title,
                       std::optional<MsgAnswer> default_answer) {
   const ActivationKeeper keeper;
-  MsgBox box{text, buttons, title, default_answer, &MainWidget()};
-  const ModalLoopScope loop{box};
+  MsgBox box{text, buttons, title, default_answer, &host.DialogParent()};
+  const ModalLoopScope loop{host, box};
   box.show();
   return box.answer();
 }
 
-void ShowErrorMessage(std::string_view text) {
-  ShowMessage(text, MsgButtons::kOk, "Fehlermeldung");
+void ShowErrorMessage(ModalHost& host, std::string_view text) {
+  ShowMessage(host, text, MsgButtons::kOk, "Fehlermeldung");
 }
 
 void Beep() {

@@ -6,6 +6,8 @@
 
 namespace zp {
 
+class ModalHost;
+
 enum class MsgButtons { kOk, kOkCancel, kYesNo, kYesNoCancel };
 enum class MsgAnswer { kOk, kCancel, kYes, kNo };
 
@@ -14,14 +16,14 @@ enum class MsgAnswer { kOk, kCancel, kYes, kNo };
 // Esc answers Cancel, No for Yes/No, and OK for a box with OK alone. The
 // focus starts on the first button, or on the one that gives
 // default_answer.
-MsgAnswer ShowMessage(std::string_view text,
+MsgAnswer ShowMessage(ModalHost& host, std::string_view text,
                       MsgButtons buttons = MsgButtons::kOk,
                       std::string_view title = "",
                       std::optional<MsgAnswer> default_answer = std::nullopt);
 
 // The error box of every file, printer and clipboard command: OK only,
 // title "Fehlermeldung".
-void ShowErrorMessage(std::string_view text);
+void ShowErrorMessage(ModalHost& host, std::string_view text);
 
 // The terminal bell.
 void Beep();

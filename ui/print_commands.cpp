@@ -12,53 +12,46 @@
 #include "output/print_channel.h"
 #include "output/print_layout.h"
 #include "ui/command_frame.h"
+#include "ui/fStZahlen.h"
 #include "ui/message_box.h"
+#include "ui/zp_app.h"
 
 namespace zp {
-namespace {
 
-void PrintEvaluationCommand() {
-  PrintToChosenDestination([](PrintChannel& channel) {
-    PrintEvaluationReport(channel, State(), TodayDdMmYy());
+void PrintEvaluationCommand(CommandId, ZpApp& app) {
+  const AppState& state = app.state();
+  PrintToChosenDestination(app, [&state](PrintChannel& channel) {
+    PrintEvaluationReport(channel, state, TodayDdMmYy());
   });
 }
 
-void StoreEvaluationCommand() {
-  const bool appended = ClipboardAppendHitAnalysis(State(), FreeMemoryBytes());
-  UpdateStatusLine();
+void StoreEvaluationCommand(CommandId, ZpApp& app) {
+  const bool appended =
+      ClipboardAppendHitAnalysis(app.state(), FreeMemoryBytes());
+  app.number_window().UpdateStatusLine();
   if (!appended) {
-    ShowMessage(kClipboardRefusedMessage);
+    ShowMessage(app, kClipboardRefusedMessage);
     return;
   }
-  SetHelpLine(kClipboardAppendedMessage);
+  app.number_window().SetHelpLine(kClipboardAppendedMessage);
 }
 
-void EditClipboardCommand() {
-  const CommandFrame frame{CommandId::kMerkerBearbeiten,
-                           "Zwischenspeicher bearbeiten", NeedsDraws::kNo};
-  EditClipboard();
-  UpdateStatusLine();
-}
-
-void PrintFileCommand() {
-  const CommandFrame frame{CommandId::kDateiDrucken, "Drucken einer Druckdatei",
+void EditClipboardCommand(CommandId id, ZpApp& app) {
+  const CommandFrame frame{app, id, "Zwischenspeicher bearbeiten",
                            NeedsDraws::kNo};
-  const FileDialogResult choice = RunFileDialog("Datei drucken", "*.PRN");
+  EditClipboard(app);
+  app.number_window().UpdateStatusLine();
+}
+
+void PrintFileCommand(CommandId id, ZpApp& app) {
+  const CommandFrame frame{app, id, "Drucken einer Druckdatei",
+                           NeedsDraws::kNo};
+  const FileDialogResult choice = RunFileDialog(app, "Datei drucken", "*.PRN");
   if (!choice.confirmed)
     return;
   const std::string path = FullFileName(choice.directory, choice.name);
   PrintToChosenDestination(
-      [&path](PrintChannel& channel) { PrintFileRaw(path, channel); });
-}
-
-}  // namespace
-
-void RegisterPrintCommands(AppState& state) {
-  ClearClipboard(state);
-  RegisterCommand(CommandId::kAuswertungDrucken, PrintEvaluationCommand);
-  RegisterCommand(CommandId::kAuswertungMerken, StoreEvaluationCommand);
-  RegisterCommand(CommandId::kMerkerBearbeiten, EditClipboardCommand);
-  RegisterCommand(CommandId::kDateiDrucken, PrintFileCommand);
+      app, [&path](PrintChannel& channel) { PrintFileRaw(path, channel); });
 }
 
 }  // namespace zp

@@ -1,14 +1,19 @@
 #ifndef ZP_UI_PRINT_COMMANDS_H_
 #define ZP_UI_PRINT_COMMANDS_H_
 
-#include "core/app_state.h"
+#include "ui/menu_tree.h"
 
 namespace zp {
 
-// Registers "Auswertung drucken" (F2), "Auswertung zwischenspeichern" (F4),
-// "Zwischenspeicher bearbeiten" (Ctrl+Z) and "Datei drucken", and gives the
-// clipboard its initial separator line. main calls it once at start-up.
-void RegisterPrintCommands(AppState& state);
+class ZpApp;
+
+// The print and clipboard commands of the main menu: "Auswertung drucken"
+// (F2), "Auswertung zwischenspeichern" (F4), "Zwischenspeicher bearbeiten"
+// (Ctrl+Z) and "Datei drucken".
+void PrintEvaluationCommand(CommandId id, ZpApp& app);
+void StoreEvaluationCommand(CommandId id, ZpApp& app);
+void EditClipboardCommand(CommandId id, ZpApp& app);
+void PrintFileCommand(CommandId id, ZpApp& app);
 
 }  // namespace zp
 

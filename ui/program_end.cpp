@@ -8,61 +8,43 @@
 
 #include "core/error_text.h"
 #include "launcher/hand_over.h"
-#include "ui/command_frame.h"
-#include "ui/fMeldung.h"
+#include "ui/fZPMDI.h"
 #include "ui/file_menu_commands.h"
 #include "ui/message_box.h"
+#include "ui/zp_app.h"
 
 namespace zp {
-namespace {
 
-std::string& FollowUp() {
-  static std::string path;
-  return path;
-}
-
-void ExitCommand() {
-  if (!AskToSaveChanges())
+void ExitCommand(CommandId, ZpApp& app) {
+  if (!AskToSaveChanges(app))
     return;
-  const MsgAnswer answer =
-      ShowMessage("Programm wirklich beenden?", MsgButtons::kYesNo, "Hinweis");
+  const MsgAnswer answer = ShowMessage(app, "Programm wirklich beenden?",
+                                       MsgButtons::kYesNo, "Hinweis");
   if (answer != MsgAnswer::kYes)
     return;
   // Without ZPWERK the program simply ends.
-  EndProgram(FindProgram("ZPWERK.EXE"));
+  app.EndProgram(FindProgram("ZPWERK.EXE"));
 }
 
-void KombimeisterCommand() {
-  if (!AskToSaveChanges())
+void KombimeisterCommand(CommandId, ZpApp& app) {
+  if (!AskToSaveChanges(app))
     return;
-  const MsgAnswer answer = ShowMessage("Bereit zum Starten von KOMBIMEISTER?",
-                                       MsgButtons::kOkCancel);
+  const MsgAnswer answer = ShowMessage(
+      app, "Bereit zum Starten von KOMBIMEISTER?", MsgButtons::kOkCancel);
   if (answer != MsgAnswer::kOk)
     return;
   // Reported while the program still runs: only a file that may be run
   // counts as KOMBIMEISTER.
   const std::string path = FindProgram("KOMBIMST.EXE");
   if (path.empty()) {
-    ShowErrorMessage(ErrorText(ENOENT, "KOMBIMST.EXE"));
+    ShowErrorMessage(app, ErrorText(ENOENT, "KOMBIMST.EXE"));
     return;
   }
-  ShowWorkingMessage();
-  EndProgram(path);
+  app.main_window().ShowWorkingMessage();
+  app.EndProgram(path);
 }
 
-const CommandRegistration kExit{CommandId::kBeenden, ExitCommand};
-const CommandRegistration kKombimeister{CommandId::kKombimeister,
-                                        KombimeisterCommand};
-
-}  // namespace
-
-void EndProgram(const std::string& follow_up) {
-  FollowUp() = follow_up;
-  finalcut::FApplication::getApplicationObject()->quit();
-}
-
-int RunFollowUpProgram() {
-  const std::string path = FollowUp();
+int RunFollowUpProgram(const std::string& path) {
   if (path.empty())
     return 0;
   const int error = HandOver(path);

@@ -3,17 +3,24 @@
 
 #include <string>
 
+#include "ui/menu_tree.h"
+
 namespace zp {
 
-// Ends every event loop at once. With a follow-up program ("./zpwerk"),
-// main hands the process over to it once the application object is gone.
-void EndProgram(const std::string& follow_up = "");
+class ZpApp;
+
+// "ZAHLENPILOT &beenden...": asks, then ends every event loop; ZPWERK
+// follows when it is there.
+void ExitCommand(CommandId id, ZpApp& app);
+// "KOMBIMEISTER starten": asks, then ends and hands over to KOMBIMST.
+void KombimeisterCommand(CommandId id, ZpApp& app);
 
 // For main, after the application object was destroyed: replaces the
-// process by the follow-up program when one was named. Returns the exit
-// status: 0 without a follow-up program, 1 after a failed start (reported
-// on the terminal).
-int RunFollowUpProgram();
+// process by the follow-up program the application object ended with
+// (ZpApp::EndProgram), when it named one. Returns the exit status: 0
+// without a follow-up program, 1 after a failed start (reported on the
+// terminal).
+int RunFollowUpProgram(const std::string& path);
 
 }  // namespace zp
 

@@ -4,6 +4,7 @@
 #include "output/print_layout.h"
 #include "ui/colours.h"
 #include "ui/wide_text.h"
+#include "ui/zp_app.h"
 
 namespace zp {
 namespace {
@@ -15,8 +16,8 @@ constexpr int kSortedListLeft = 32;
 
 }  // namespace
 
-ResultLists::ResultLists(finalcut::FWidget& window, const AppState& state)
-    : state_{state},
+ResultLists::ResultLists(finalcut::FWidget& window, ZpApp& app)
+    : app_{app},
       bdListe{&window},
       bzNormal{"&Normale Liste", &bdListe},
       lNormal{&bdListe},
@@ -146,8 +147,8 @@ void ResultLists::ApplyColours(const ColourSettings& colours) {
 }
 
 bool ResultLists::Print(const ReportTitles& titles) const {
-  return PrintToChosenDestination([this, &titles](PrintChannel& channel) {
-    PrintStatisticLists(channel, state_, titles, TodayDdMmYy(), lines_);
+  return PrintToChosenDestination(app_, [this, &titles](PrintChannel& channel) {
+    PrintStatisticLists(channel, app_.state(), titles, TodayDdMmYy(), lines_);
   });
 }
 

@@ -16,6 +16,8 @@
 
 namespace zp {
 
+class ZpApp;
+
 // The result area of a statistics-shaped window, held as a value member:
 // the normal list (lNormal, "&Normale Liste"), the sorted list
 // (lUmSortiert, "&Sortierte Liste", largest count first) and, in the same
@@ -31,7 +33,7 @@ class ResultLists {
   static constexpr int kWidth = kStatisticChartWidth;
   static constexpr int kHeight = kStatisticChartRows;
 
-  ResultLists(finalcut::FWidget& window, const AppState& state);
+  ResultLists(finalcut::FWidget& window, ZpApp& app);
   ResultLists(const ResultLists&) = delete;
   ResultLists& operator=(const ResultLists&) = delete;
 
@@ -75,7 +77,7 @@ class ResultLists {
   void FillBoxes();
   void FillBox(finalcut::FListBox& box, const std::vector<std::string>& lines);
 
-  const AppState& state_;
+  ZpApp& app_;
   FocusGroup bdListe;
   Label bzNormal;
   finalcut::FListBox lNormal;

@@ -1,8 +1,6 @@
 #include "ui/run_modal.h"
 
 #include "core/screen.h"
-#include "ui/command_frame.h"
-#include "ui/zp_app.h"
 
 namespace zp {
 
@@ -15,8 +13,8 @@ bool IsInside(const finalcut::FWidget* widget,
   return false;
 }
 
-finalcut::FPoint CentredPosition(int width, int height) {
-  const finalcut::FWidget& parent = MainWidget();
+finalcut::FPoint CentredPosition(const finalcut::FWidget& parent, int width,
+                                 int height) {
   const int client_top = parent.getTermY() + parent.getTopPadding();
   const int client_left = parent.getTermX() + parent.getLeftPadding();
   return {1 + (kScreenColumns - width) / 2 - (client_left - 1),
@@ -44,12 +42,13 @@ void ActivationKeeper::Exclude(const finalcut::FWidget& dialog) {
     focus_ = nullptr;
 }
 
-finalcut::FDialog::ResultCode RunModal(finalcut::FDialog& dialog,
+finalcut::FDialog::ResultCode RunModal(ModalHost& host,
+                                       finalcut::FDialog& dialog,
                                        finalcut::FWidget* first_focus) {
   ActivationKeeper keeper;
   keeper.Exclude(dialog);
   dialog.setModal();
-  const ModalLoopScope loop{dialog};
+  const ModalLoopScope loop{host, dialog};
   finalcut::FWindow::setActiveWindow(&dialog);
   dialog.raiseWindow();
   if (first_focus)

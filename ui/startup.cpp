@@ -5,6 +5,7 @@
 #include "core/draw_store.h"
 #include "core/file_operations.h"
 #include "core/screen.h"
+#include "output/clipboard.h"
 #include "ui/fInfo.h"
 #include "ui/fStZahlen.h"
 #include "ui/message_box.h"
@@ -12,20 +13,23 @@
 #include "ui/zp_app.h"
 
 namespace zp {
-void InitialiseAtStartup(AppState& state, fStZahlen& number_window) {
-  ApplyThemeColours(WindowColours());
+
+void InitialiseAtStartup(ZpApp& app) {
+  AppState& state = app.state();
+  ClearClipboard(state);
+  ApplyThemeColours(app.window_colours());
   state.FileModified = false;
   BuildLookupTables(state);
   state.HelpTopic = "Inhalt";
-  number_window.ApplyColours();
-  LoadColourFile();
+  app.number_window().ApplyColours();
+  LoadColourFile(app);
   CreateNewFile(state, kHighestNumber, kFirstRangePosition);
-  number_window.EvaluateMarkedRow();
+  app.number_window().EvaluateMarkedRow();
 }
 
 void ShowAboutBoxAtStartup(ZpApp& app) {
   app.SetEvaluationActive(kEvaluationRunning);
-  ShowInfoBox(kInfoStartupTimeoutMs);
+  ShowInfoBox(app, kInfoStartupTimeoutMs);
   app.SetEvaluationActive(kEvaluationIdle);
 }
 

@@ -5,13 +5,12 @@
 
 namespace zp {
 
-class fStZahlen;
 class ZpApp;
 
 // The start-up before the first screen: the window system's default
 // colours, lookup tables, colour settings, the empty store "OHNENAME.ZP6"
 // with N = 49 and the range 01/1950, and the first evaluation.
-void InitialiseAtStartup(AppState& state, fStZahlen& number_window);
+void InitialiseAtStartup(ZpApp& app);
 
 // The about box for five seconds (or OK), with the run flag set so that
 // help does nothing meanwhile.

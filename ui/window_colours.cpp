@@ -3,8 +3,8 @@
 #include <final/final.h>
 
 #include "ui/colours.h"
-#include "ui/command_frame.h"
 #include "ui/fStZahlen.h"
+#include "ui/zp_app.h"
 
 namespace zp {
 namespace {
@@ -36,14 +36,9 @@ void ResetMenuColours(finalcut::FMenuList& list) {
 
 }  // namespace
 
-void LoadColourFile() {
-  if (ReadColourIni(kColourIniName, State().Colours))
-    ApplyColours();
-}
-
-WindowColourTable& WindowColours() {
-  static WindowColourTable table = StartupWindowColours();
-  return table;
+void LoadColourFile(ZpApp& app) {
+  if (ReadColourIni(kColourIniName, app.state().Colours))
+    ApplyColours(app);
 }
 
 void ApplyThemeColours(const WindowColourTable& table) {
@@ -69,10 +64,10 @@ void ApplyThemeColours(const WindowColourTable& table) {
     menu_bar->redraw();
 }
 
-void ApplyColours() {
-  ApplyWindowColours(WindowColours(), State().Colours);
-  ApplyThemeColours(WindowColours());
-  NumberWindow().ApplyColours();
+void ApplyColours(ZpApp& app) {
+  ApplyWindowColours(app.window_colours(), app.state().Colours);
+  ApplyThemeColours(app.window_colours());
+  app.number_window().ApplyColours();
 }
 
 }  // namespace zp

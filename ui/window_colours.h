@@ -5,9 +5,7 @@
 
 namespace zp {
 
-// The window system's colour table as the program last set it; at start-up
-// it holds the defaults of StartupWindowColours.
-WindowColourTable& WindowColours();
+class ZpApp;
 
 // Puts every entry with a value into the toolkit's theme (menu bar and its
 // drop-downs, selected item, access keys, active and inactive title bars)
@@ -16,11 +14,11 @@ void ApplyThemeColours(const WindowColourTable& table);
 
 // The colour settings onto the window system's table and theme and onto the
 // number-field window: fields, counts, panels, numbers and status lines.
-void ApplyColours();
+void ApplyColours(ZpApp& app);
 
 // At start-up: the settings file, when it is there and complete, decides
 // the colours.
-void LoadColourFile();
+void LoadColourFile(ZpApp& app);
 
 }  // namespace zp
 

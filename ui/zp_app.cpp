@@ -11,18 +11,11 @@ namespace {
 
 constexpr std::chrono::milliseconds kPumpInterval{20};
 
-ZpApp* the_app = nullptr;
-
 }  // namespace
-
-ZpApp& App() {
-  return *the_app;
-}
 
 // Every key goes through OnKeyPressed, which does what the toolkit does
 // with a key and in addition holds the keys that must wait.
 ZpApp::ZpApp(const int& argc, char* argv[]) : FApplication{argc, argv} {
-  the_app = this;
   auto& keyboard = finalcut::FKeyboard::getInstance();
   keyboard.setPressCommand(
       finalcut::FKeyboardCommand{[this] { OnKeyPressed(); }});
@@ -35,7 +28,6 @@ ZpApp::ZpApp(const int& argc, char* argv[]) : FApplication{argc, argv} {
 // The main window goes before the toolkit's application object.
 ZpApp::~ZpApp() {
   main_window_.reset();
-  the_app = nullptr;
 }
 
 // A resize that comes while the toolkit sets its handler up waits for ours.
@@ -46,17 +38,26 @@ void ZpApp::initTerminal() {
 }
 
 fZPMDI& ZpApp::CreateMainWindow() {
-  main_window_ = std::make_unique<fZPMDI>(state_, this);
+  main_window_ = std::make_unique<fZPMDI>(state_, *this, this);
   main_window_->setGeometry({1, 1}, {kScreenColumns, kScreenRows - 1}, false);
   return *main_window_;
 }
 
-fStZahlen& ZpApp::NumberWindow() {
-  return main_window_->NumberWindow();
+fStZahlen& ZpApp::number_window() {
+  return main_window_->number_window();
 }
 
-MenuEntry& ZpApp::Menu(CommandId id) {
-  return menu_[static_cast<std::size_t>(CommandIndex(id))];
+void ZpApp::RunCommand(CommandId id) {
+  main_window_->RunCommand(id);
+}
+
+finalcut::FWidget& ZpApp::DialogParent() {
+  return *main_window_;
+}
+
+void ZpApp::EndProgram(const std::string& follow_up) {
+  follow_up_ = follow_up;
+  quit();
 }
 
 bool ZpApp::PumpDue() const {

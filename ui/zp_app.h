@@ -11,8 +11,10 @@
 #include <final/final.h>
 
 #include "core/app_state.h"
+#include "core/colour_settings.h"
 #include "core/screen.h"
 #include "ui/menu_tree.h"
+#include "ui/run_modal.h"
 
 namespace zp {
 
@@ -25,17 +27,10 @@ constexpr int kEvaluationRunning = -1;
 // While the random rows' timer ends the second of one row.
 constexpr int kEvaluationTimerStep = 2;
 
-// A menu item as the menu bar built it, with its caption from the table.
-struct MenuEntry {
-  finalcut::FMenuItem* item = nullptr;
-  std::string caption;
-};
-
-// The application object, the one object of the process that code
-// anywhere can reach (App()): it owns the shared state, the main window
-// with the number-field window, the menu items and the count of open modal
-// windows. Windows and commands reach them through the accessors of
-// ui/command_frame.h.
+// The application object: it owns the shared state and the main window
+// with the number-field window, keeps the count of open modal windows and
+// the run flag, and runs the pumps. Commands get it as their argument,
+// windows through their constructors; nothing reaches it otherwise.
 //
 // Pump(window) lets pending input, timers and redraws run from inside an
 // engine's run: one pass of the event loop, at most every 20 ms, because a
@@ -43,7 +38,7 @@ struct MenuEntry {
 // ("Pumps"); in short: only an engine's host pumps; while it does, input
 // reaches only the pumping window and every other key waits, in order,
 // until no run is under way; a pending termination signal stops the run.
-class ZpApp final : public finalcut::FApplication {
+class ZpApp final : public finalcut::FApplication, public ModalHost {
  public:
   // The toolkit parses its own options: argc is 1.
   ZpApp(const int& argc, char* argv[]);
@@ -56,7 +51,10 @@ class ZpApp final : public finalcut::FApplication {
   // to the toolkit, which reads the size in its next pass.
   void initTerminal() override;
 
-  AppState& State() { return state_; }
+  AppState& state() { return state_; }
+  // The window system's colour table as the program last set it; at
+  // start-up it holds the defaults of StartupWindowColours.
+  WindowColourTable& window_colours() { return window_colours_; }
 
   // The run flag: kEvaluationRunning while an engine window runs its
   // engine; an engine window's host is stopped once it is anything else.
@@ -66,22 +64,26 @@ class ZpApp final : public finalcut::FApplication {
   // Builds the main window over the whole screen; after initTerminal().
   fZPMDI& CreateMainWindow();
   bool HasMainWindow() const { return main_window_ != nullptr; }
-  fZPMDI& MainWindow() { return *main_window_; }
-  fStZahlen& NumberWindow();
+  fZPMDI& main_window() { return *main_window_; }
+  fStZahlen& number_window();
+  // Runs the command of a menu item as the menu does (fZPMDI::RunCommand).
+  void RunCommand(CommandId id);
 
-  MenuEntry& Menu(CommandId id);
   // Modal windows now open: while any is, menu shortcuts do nothing.
   void OpenModalWindow() { ++modal_windows_; }
   void CloseModalWindow() { --modal_windows_; }
   bool ModalWindowOpen() const { return modal_windows_ > 0; }
-  // From BeginModalLoop(dialog) to EndModalLoop the modal dialog runs its
-  // own loop (ModalLoopScope). A pump under way does not take that loop's
-  // passes for its own, and of dialogs opened one from another only the
-  // innermost is modal: the toolkit blocks input only to windows that are
-  // not modal, a click on the outer one would activate it, and its close
-  // would end the inner dialog's loop and leave that one shown.
-  void BeginModalLoop(finalcut::FDialog& dialog);
-  void EndModalLoop();
+
+  // ModalHost: a pump under way does not take a modal loop's passes for
+  // its own.
+  finalcut::FWidget& DialogParent() override;
+  void BeginModalLoop(finalcut::FDialog& dialog) override;
+  void EndModalLoop() override;
+  // Ends every event loop at once. With a follow-up program ("./zpwerk"),
+  // main hands the process over to it once the application object is gone.
+  void EndProgram(const std::string& follow_up = "");
+  const std::string& follow_up() const { return follow_up_; }
+
   // Set once the event loop runs; until then a pump does nothing.
   void SetEventLoopRunning(bool running) { event_loop_running_ = running; }
   bool EventLoopRunning() const { return event_loop_running_; }
@@ -128,9 +130,9 @@ class ZpApp final : public finalcut::FApplication {
   void StopOnTerminationSignal();
 
   AppState state_;
+  WindowColourTable window_colours_ = StartupWindowColours();
   int evaluation_active_ = kEvaluationIdle;
   std::unique_ptr<fZPMDI> main_window_;
-  std::array<MenuEntry, kCommandCount> menu_{};
   int modal_windows_ = 0;
   std::vector<finalcut::FDialog*> modal_loops_;  // the innermost last
   bool event_loop_running_ = false;
@@ -139,22 +141,7 @@ class ZpApp final : public finalcut::FApplication {
   std::chrono::steady_clock::time_point last_pump_{};
   std::deque<HeldKey> held_keys_;
   bool too_small_ = false;
-};
-
-// The application object of the process, while it exists.
-ZpApp& App();
-
-// A modal dialog's own loop (RunModal, message boxes, the about box):
-// construct it once the dialog is modal, before showing it. Menu shortcuts
-// do nothing meanwhile (ModalWindowOpen).
-class ModalLoopScope {
- public:
-  explicit ModalLoopScope(finalcut::FDialog& dialog) {
-    App().BeginModalLoop(dialog);
-  }
-  ~ModalLoopScope() { App().EndModalLoop(); }
-  ModalLoopScope(const ModalLoopScope&) = delete;
-  ModalLoopScope& operator=(const ModalLoopScope&) = delete;
+  std::string follow_up_;
 };
 
 }  // namespace zp

@@ -1,20 +1,25 @@
 // ZPDOS: the main program.
 #include <cstdio>
+#include <string>
 
 #include <final/final.h>
 
 #include "core/file_access.h"
 #include "core/process_setup.h"
 #include "ui/fZPMDI.h"
-#include "ui/print_commands.h"
 #include "ui/program_end.h"
 #include "ui/startup.h"
 #include "ui/zp_app.h"
 
 namespace {
 
+struct ZpdosEnd {
+  int status = 0;
+  std::string follow_up;  // the program to hand over to, if any
+};
+
 // The whole program; the application object is gone when it returns.
-int RunZpdos(char* argv[]) {
+ZpdosEnd RunZpdos(char* argv[]) {
   // The toolkit parses its own options; the program takes none.
   const int one = 1;
   finalcut::FStartOptions::getInstance().color_change = false;
@@ -23,13 +28,13 @@ int RunZpdos(char* argv[]) {
   // After the toolkit's own handlers, which would abort the program.
   zp::CatchTerminationSignals();
   zp::fZPMDI& main_window = app.CreateMainWindow();
-  zp::RegisterPrintCommands(app.State());
-  zp::InitialiseAtStartup(app.State(), main_window.NumberWindow());
+  zp::InitialiseAtStartup(app);
   finalcut::FWidget::setMainWidget(&main_window);
   main_window.show();
   main_window.ActivateNumberWindow();
   app.CheckTerminalSize();
-  return app.exec();
+  const int status = app.exec();
+  return {status, app.follow_up()};
 }
 
 }  // namespace
@@ -41,10 +46,10 @@ int main(int /*argc*/, char* argv[]) {
   }
   zp::UseUtf8Locale();
   zp::IgnoreFileSizeSignal();
-  const int status = RunZpdos(argv);
+  const ZpdosEnd end = RunZpdos(argv);
   if (const int signal_number = zp::TerminationSignal())
     return zp::ExitStatusOfSignal(signal_number);
   // The terminal is restored: the program that follows gets it as it was.
-  const int follow_up_status = zp::RunFollowUpProgram();
-  return follow_up_status != 0 ? follow_up_status : status;
+  const int follow_up_status = zp::RunFollowUpProgram(end.follow_up);
+  return follow_up_status != 0 ? follow_up_status : end.status;
 }
