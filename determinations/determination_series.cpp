@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/number_format.h"
-#include "core/status_line.h"
 #include "output/clipboard.h"
 
 namespace zp {

@@ -1,4 +1,4 @@
-#include "ui/command_table.h"
+#include "ui/shell/command_table.h"
 
 #include <array>
 #include <string>

@@ -1,0 +1,68 @@
+#ifndef ZP_UI_DETERMINATIONS_FERPROGNOSE_H_
+#define ZP_UI_DETERMINATIONS_FERPROGNOSE_H_
+
+#include <array>
+#include <functional>
+
+#include <final/final.h>
+
+#include "ui/determinations/determination_window.h"
+#include "ui/shell/menu_tree.h"
+#include "ui/widgets/click_label.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/option_button.h"
+
+namespace zp {
+
+// A description beside an option: a click selects the option, a double
+// click starts the forecast as well.
+class DescriptionLabel final : public ClickLabel {
+ public:
+  using ClickLabel::ClickLabel;
+
+  void SetDoubleClickHandler(std::function<void()> handler) {
+    on_double_click_ = std::move(handler);
+  }
+  void onMouseDoubleClick(finalcut::FMouseEvent* ev) override {
+    ClickLabel::onMouseDoubleClick(ev);
+    if (on_double_click_)
+      on_double_click_();
+  }
+
+ private:
+  std::function<void()> on_double_click_;
+};
+
+// "Prognose": marks the forecast of the followers of the latest draw.
+class fErPrognose final : public DeterminationWindow {
+ public:
+  fErPrognose(AppState& state, ZpApp& app, finalcut::FWidget* parent);
+
+  finalcut::FWidget& FirstFocus();
+
+ private:
+  void InitLayout();
+  void InitCallbacks();
+  void SelectKind(int option);
+  void cb_bOKClicked();
+
+  finalcut::FButton bOK{"&OK", this};
+  finalcut::FButton bAbbrechen{"&Abbrechen", this};
+  finalcut::FButtonGroup rPrognoseart{"Prognoseart", this};
+  std::array<OptionButton, 3> oPrognoseart{
+      OptionButton{"Häu&figkeitsprognose", &rPrognoseart},
+      OptionButton{"Aus&bleiberprognose", &rPrognoseart},
+      OptionButton{"Aus&gleichsprognose", &rPrognoseart}};
+  std::array<DescriptionLabel, 6> Bezeichnung1{
+      DescriptionLabel{&rPrognoseart}, DescriptionLabel{&rPrognoseart},
+      DescriptionLabel{&rPrognoseart}, DescriptionLabel{&rPrognoseart},
+      DescriptionLabel{&rPrognoseart}, DescriptionLabel{&rPrognoseart}};
+  Label bzFortschritt{this};
+};
+
+// "&Prognosen".
+void PrognosisCommand(CommandId id, ZpApp& app);
+
+}  // namespace zp
+
+#endif  // ZP_UI_DETERMINATIONS_FERPROGNOSE_H_

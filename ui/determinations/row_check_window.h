@@ -1,0 +1,74 @@
+#ifndef ZP_UI_DETERMINATIONS_ROW_CHECK_WINDOW_H_
+#define ZP_UI_DETERMINATIONS_ROW_CHECK_WINDOW_H_
+
+#include <span>
+#include <string_view>
+
+#include <final/final.h>
+
+#include "output/search_reports.h"
+#include "ui/shell/command_frame.h"
+#include "ui/shell/engine_window.h"
+#include "ui/widgets/option_button.h"
+#include "ui/widgets/search_controls.h"
+
+namespace zp {
+
+// The base of the two checks of the six marked numbers: option buttons
+// choose the check's number (their values run on from a first one), "&OK"
+// or a double click on an option runs it, "&Drucken" is enabled after a run
+// and disabled by any option click, which also empties the result.
+class RowCheckWindow : public EngineWindow {
+ public:
+  // The selected option.
+  finalcut::FWidget& FirstFocus();
+
+  void onKeyPress(finalcut::FKeyEvent* ev) override;
+
+ protected:
+  RowCheckWindow(AppState& state, ZpApp& app, finalcut::FWidget* parent);
+
+  // The controls the base works with and handles, from the derived
+  // InitCallbacks.
+  void WireControls(std::span<OptionButton> options, int first_value,
+                    finalcut::FButton& ok, finalcut::FButton& print,
+                    finalcut::FButton& cancel);
+  void SelectValue(int value);
+
+  virtual void RunCheck(EngineHost& host, int value) = 0;
+  // Empties the result and its controls.
+  virtual void ClearResult() = 0;
+  // Shows the result so far.
+  virtual void ShowResult() = 0;
+  virtual ListReport Report(int value) const = 0;
+
+ private:
+  int SelectedValue() const;
+  void cb_bOKClicked();
+  void cb_bDruckenClicked();
+  void cb_OptionClicked();
+
+  std::span<OptionButton> options_;
+  int first_value_ = 0;
+  int checked_value_ = 0;
+  finalcut::FButton* ok_ = nullptr;
+  finalcut::FButton* print_ = nullptr;
+  finalcut::FButton* cancel_ = nullptr;
+};
+
+// The frame of a check command: the command's frame, and the refusal
+// message unless exactly six numbers are marked.
+class RowCheckFrame {
+ public:
+  RowCheckFrame(ZpApp& app, CommandId id, std::string_view help_line,
+                std::string_view refusal);
+  bool Allowed() const { return allowed_; }
+
+ private:
+  CommandFrame frame_;
+  bool allowed_ = false;
+};
+
+}  // namespace zp
+
+#endif  // ZP_UI_DETERMINATIONS_ROW_CHECK_WINDOW_H_
