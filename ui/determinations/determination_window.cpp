@@ -5,6 +5,7 @@
 #include "determinations/determination_series.h"
 #include "ui/shell/fStZahlen.h"
 #include "ui/shell/zp_app.h"
+#include "ui/widgets/default_button.h"
 #include "ui/widgets/wide_text.h"
 
 namespace zp {
@@ -28,15 +29,8 @@ void DeterminationWindow::SetProgressText(std::string_view text) {
 }
 
 void DeterminationWindow::onKeyPress(finalcut::FKeyEvent* ev) {
-  const finalcut::FKey key = ev->key();
-  const bool enter =
-      key == finalcut::FKey::Enter || key == finalcut::FKey::Return;
-  const auto* focus = finalcut::FWidget::getFocusWidget();
-  if (enter && start_ && !dynamic_cast<const finalcut::FButton*>(focus)) {
-    ev->accept();
-    start_();
+  if (start_ && EnterRunsDefault(*ev, ButtonHasFocus(), start_))
     return;
-  }
   EngineWindow::onKeyPress(ev);
 }
 

@@ -20,11 +20,6 @@ constexpr int kLowestSize = 2;
 
 fErGewinn::fErGewinn(AppState& state, ZpApp& app, finalcut::FWidget* parent)
     : DeterminationWindow{state, app, parent} {
-  for (int code = 0; code < kHitClassCount; ++code) {
-    bzBis[code] = std::make_unique<Label>(" - ", &Rahmen1);
-    tVon[code] = std::make_unique<CountBox>(&Rahmen1);
-    tBis[code] = std::make_unique<CountBox>(&Rahmen1);
-  }
   InitLayout();
   InitFocusOrder();
   InitCallbacks();
@@ -38,12 +33,13 @@ void fErGewinn::InitLayout() {
   for (int row = 0; row < kHitClassCount; ++row) {
     const int code = kPresentationOrder[row];
     bzEingabe[row].setGeometry({1, 1 + row}, {15, 1}, false);
-    bzEingabe[row].setAccelWidget(tVon[code].get());
-    tVon[code]->setGeometry({16, 1 + row}, {6, 1}, false);
-    bzBis[code]->setGeometry({22, 1 + row}, {3, 1}, false);
-    tBis[code]->setGeometry({25, 1 + row}, {6, 1}, false);
-    SetUpCountBox(*tVon[code], 4, FormatCount4(0), [this] { ReadBounds(); });
-    SetUpCountBox(*tBis[code], 4, FormatCount4(kHighestHitBound),
+    bzEingabe[row].setAccelWidget(&bound_boxes_[code].tVon);
+    bound_boxes_[code].tVon.setGeometry({16, 1 + row}, {6, 1}, false);
+    bound_boxes_[code].bzBis.setGeometry({22, 1 + row}, {3, 1}, false);
+    bound_boxes_[code].tBis.setGeometry({25, 1 + row}, {6, 1}, false);
+    SetUpCountBox(bound_boxes_[code].tVon, 4, FormatCount4(0),
+                  [this] { ReadBounds(); });
+    SetUpCountBox(bound_boxes_[code].tBis, 4, FormatCount4(kHighestHitBound),
                   [this, code] { RaiseBoundOf(code); });
   }
   for (int i = 0; i < 2; ++i) {
@@ -70,8 +66,9 @@ void fErGewinn::InitFocusOrder() {
   order[0] = &tAnzahl[0];
   order[1] = &tAnzahl[1];
   for (int row = 0; row < kHitClassCount; ++row) {
-    order[2 + row] = tVon[kPresentationOrder[row]].get();
-    order[2 + kHitClassCount + row] = tBis[kPresentationOrder[row]].get();
+    order[2 + row] = &bound_boxes_[kPresentationOrder[row]].tVon;
+    order[2 + kHitClassCount + row] =
+        &bound_boxes_[kPresentationOrder[row]].tBis;
   }
   const int last = static_cast<int>(order.size()) - 1;
   for (int i = 0; i <= last; ++i) {
@@ -88,8 +85,8 @@ void fErGewinn::InitFocusOrder() {
   order[0]->SetJumpTargets(&bSuchen, order[1]);
   order[1]->SetJumpTargets(order[0], order[2]);
   for (int code = 0; code < kHitClassCount; ++code) {
-    tVon[code]->SetJumpTargets(order[1], last_high);
-    tBis[code]->SetJumpTargets(first_low, last_high);
+    bound_boxes_[code].tVon.SetJumpTargets(order[1], last_high);
+    bound_boxes_[code].tBis.SetJumpTargets(first_low, last_high);
   }
 }
 
@@ -98,8 +95,8 @@ void fErGewinn::InitCallbacks() {
   bSuchen.addCallback("clicked", [this] { cb_bSuchenClicked(); });
   SetStartHandler([this] { cb_bSuchenClicked(); });
   for (int code = 0; code < kHitClassCount; ++code) {
-    tVon[code]->SetChangeHandler([this] { ReadBounds(); });
-    tBis[code]->SetChangeHandler([this] { ReadBounds(); });
+    bound_boxes_[code].tVon.SetChangeHandler([this] { ReadBounds(); });
+    bound_boxes_[code].tBis.SetChangeHandler([this] { ReadBounds(); });
   }
 }
 
@@ -112,14 +109,15 @@ void fErGewinn::onShow(finalcut::FShowEvent* ev) {
 // Empty boxes count as 0; the search reads the bounds at every row.
 void fErGewinn::ReadBounds() {
   for (int code = 0; code < kHitClassCount; ++code) {
-    bounds_.low[code] = tVon[code]->Value(0);
-    bounds_.high[code] = tBis[code]->Value(0);
+    bounds_.low[code] = bound_boxes_[code].tVon.Value(0);
+    bounds_.high[code] = bound_boxes_[code].tBis.Value(0);
   }
 }
 
 void fErGewinn::RaiseBoundOf(int code) {
-  if (tBis[code]->Value(0) < tVon[code]->Value(0))
-    SetBoxText(*tBis[code], FormatCount4(tVon[code]->Value(0)));
+  if (bound_boxes_[code].tBis.Value(0) < bound_boxes_[code].tVon.Value(0))
+    SetBoxText(bound_boxes_[code].tBis,
+               FormatCount4(bound_boxes_[code].tVon.Value(0)));
   ReadBounds();
 }
 
@@ -136,7 +134,8 @@ void fErGewinn::cb_bSuchenClicked() {
   if (IsRunning())
     return;
   for (int code = 0; code < kHitClassCount; ++code) {
-    SetBoxText(*tVon[code], FormatCount4(tVon[code]->Value(0)));
+    SetBoxText(bound_boxes_[code].tVon,
+               FormatCount4(bound_boxes_[code].tVon.Value(0)));
     RaiseBoundOf(code);
   }
   const int count = DeterminationCount(tAnzahl[0].Value(0));

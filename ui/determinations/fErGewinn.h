@@ -2,7 +2,6 @@
 #define ZP_UI_DETERMINATIONS_FERGEWINN_H_
 
 #include <array>
-#include <memory>
 
 #include <final/final.h>
 
@@ -10,6 +9,7 @@
 #include "ui/determinations/determination_window.h"
 #include "ui/shell/menu_tree.h"
 #include "ui/widgets/button.h"
+#include "ui/widgets/control_array.h"
 #include "ui/widgets/count_box.h"
 #include "ui/widgets/frame_box.h"
 #include "ui/widgets/hit_count_panel.h"
@@ -52,10 +52,19 @@ class fErGewinn final : public DeterminationWindow {
       Label{"&3+ Zusatzzahl", &Rahmen1}, Label{"&Vier Treffer", &Rahmen1},
       Label{"&Fünf Treffer", &Rahmen1},  Label{"&5+ Zusatzzahl", &Rahmen1},
       Label{"&Sechs Treffer", &Rahmen1}};
-  // Indexed by hit class code; the " - " between the two boxes of a class.
-  std::array<std::unique_ptr<Label>, kHitClassCount> bzBis{};
-  std::array<std::unique_ptr<CountBox>, kHitClassCount> tVon{};
-  std::array<std::unique_ptr<CountBox>, kHitClassCount> tBis{};
+  // The bounds of one hit class, built together so that Tab goes from its
+  // lower to its upper bound and on to the next class.
+  struct BoundBoxes {
+    explicit BoundBoxes(finalcut::FWidget* frame)
+        : bzBis{" - ", frame}, tVon{frame}, tBis{frame} {}
+    Label bzBis;  // the " - " between the two boxes
+    CountBox tVon;
+    CountBox tBis;
+  };
+  // Indexed by hit class code.
+  std::array<BoundBoxes, kHitClassCount> bound_boxes_ =
+      ControlArray<BoundBoxes, kHitClassCount>(
+          [this](std::size_t) { return BoundBoxes{&Rahmen1}; });
 };
 
 // "&Gewinnzahlen".

@@ -5,6 +5,7 @@
 #include "ui/shell/command_frame.h"
 #include "ui/shell/fStZahlen.h"
 #include "ui/shell/zp_app.h"
+#include "ui/widgets/default_button.h"
 #include "ui/widgets/run_modal.h"
 #include "ui/widgets/wide_text.h"
 
@@ -18,16 +19,12 @@ constexpr int kSignsPerColumn = 6;
 }  // namespace
 
 fErHoroskop::fErHoroskop(finalcut::FWidget* parent) : FDialog{parent} {
-  for (std::size_t i = 0; i < oSternzeichen.size(); ++i) {
-    oSternzeichen[i] =
-        std::make_unique<OptionButton>(Wide(kStarSignCaptions[i]), &Rahmen1);
-  }
   InitLayout();
   InitCallbacks();
 }
 
 finalcut::FWidget& fErHoroskop::FirstFocus() {
-  return *oSternzeichen[kDefaultStarSign];
+  return oSternzeichen[kDefaultStarSign];
 }
 
 void fErHoroskop::InitLayout() {
@@ -36,11 +33,11 @@ void fErHoroskop::InitLayout() {
               {kWidth, kHeight}, false);
   Rahmen1.setGeometry({2, 1}, {30, 8}, false);
   for (int i = 0; i < 12; ++i) {
-    oSternzeichen[i]->setGeometry(
+    oSternzeichen[i].setGeometry(
         {1 + 14 * (i / kSignsPerColumn), 1 + i % kSignsPerColumn}, {14, 1},
         false);
   }
-  oSternzeichen[kDefaultStarSign]->setChecked();
+  oSternzeichen[kDefaultStarSign].setChecked();
   bOK.setGeometry({33, 2}, {10, 1}, false);
   // A button clears the cell right of it: the border keeps its column.
   bAbbrechen.setGeometry({33, 5}, {11, 1}, false);
@@ -52,24 +49,19 @@ void fErHoroskop::InitCallbacks() {
   bOK.addCallback("clicked", [this] { Choose(); });
   bAbbrechen.addCallback("clicked", [this] { hide(); });
   for (auto& sign : oSternzeichen)
-    sign->SetStartHandler([this] { Choose(); });
+    sign.SetStartHandler([this] { Choose(); });
 }
 
 // Enter chooses the selected sign, unless it is on "&Abbrechen".
 void fErHoroskop::onKeyPress(finalcut::FKeyEvent* ev) {
-  const finalcut::FKey key = ev->key();
-  if ((key == finalcut::FKey::Enter || key == finalcut::FKey::Return) &&
-      !bAbbrechen.hasFocus()) {
-    ev->accept();
-    Choose();
+  if (EnterRunsDefault(*ev, bAbbrechen.hasFocus(), [this] { Choose(); }))
     return;
-  }
   FDialog::onKeyPress(ev);
 }
 
 int fErHoroskop::SelectedSign() const {
   for (int i = 0; i < 12; ++i) {
-    if (oSternzeichen[i]->isChecked())
+    if (oSternzeichen[i].isChecked())
       return i;
   }
   return -1;

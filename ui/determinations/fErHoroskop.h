@@ -2,12 +2,14 @@
 #define ZP_UI_DETERMINATIONS_FERHOROSKOP_H_
 
 #include <array>
-#include <memory>
 
 #include <final/final.h>
 
+#include "determinations/horoscope.h"
 #include "ui/shell/menu_tree.h"
+#include "ui/widgets/control_array.h"
 #include "ui/widgets/option_button.h"
+#include "ui/widgets/wide_text.h"
 
 namespace zp {
 
@@ -35,7 +37,11 @@ class fErHoroskop final : public finalcut::FDialog {
   int chosen_ = -1;
 
   finalcut::FButtonGroup Rahmen1{"Sternzeichen", this};
-  std::array<std::unique_ptr<OptionButton>, 12> oSternzeichen{};
+  std::array<OptionButton, kStarSignCaptions.size()> oSternzeichen =
+      ControlArray<OptionButton, kStarSignCaptions.size()>(
+          [this](std::size_t i) {
+            return OptionButton{Wide(kStarSignCaptions[i]), &Rahmen1};
+          });
   finalcut::FButton bOK{"&OK", this};
   finalcut::FButton bAbbrechen{"&Abbrechen", this};
 };

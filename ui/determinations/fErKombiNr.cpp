@@ -6,6 +6,7 @@
 #include "ui/output/fDrucken.h"
 #include "ui/shell/command_frame.h"
 #include "ui/shell/zp_app.h"
+#include "ui/widgets/default_button.h"
 #include "ui/widgets/run_modal.h"
 #include "ui/widgets/wide_text.h"
 
@@ -119,13 +120,9 @@ void fErKombiNr::cb_InputChanged() {
 
 // Enter starts the search unless a button has the focus.
 void fErKombiNr::onKeyPress(finalcut::FKeyEvent* ev) {
-  const FKey key = ev->key();
-  if ((key == FKey::Enter || key == FKey::Return) && !bDrucken.hasFocus() &&
-      !bAbbrechen.hasFocus()) {
-    ev->accept();
-    cb_bOKClicked();
+  if (EnterRunsDefault(*ev, AnyHasFocus({&bDrucken, &bAbbrechen}),
+                       [this] { cb_bOKClicked(); }))
     return;
-  }
   EngineWindow::onKeyPress(ev);
 }
 

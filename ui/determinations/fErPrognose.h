@@ -2,7 +2,6 @@
 #define ZP_UI_DETERMINATIONS_FERPROGNOSE_H_
 
 #include <array>
-#include <functional>
 
 #include <final/final.h>
 
@@ -13,25 +12,6 @@
 #include "ui/widgets/option_button.h"
 
 namespace zp {
-
-// A description beside an option: a click selects the option, a double
-// click starts the forecast as well.
-class DescriptionLabel final : public ClickLabel {
- public:
-  using ClickLabel::ClickLabel;
-
-  void SetDoubleClickHandler(std::function<void()> handler) {
-    on_double_click_ = std::move(handler);
-  }
-  void onMouseDoubleClick(finalcut::FMouseEvent* ev) override {
-    ClickLabel::onMouseDoubleClick(ev);
-    if (on_double_click_)
-      on_double_click_();
-  }
-
- private:
-  std::function<void()> on_double_click_;
-};
 
 // "Prognose": marks the forecast of the followers of the latest draw.
 class fErPrognose final : public DeterminationWindow {

@@ -8,6 +8,7 @@
 #include "determinations/kombi_nr_query.h"
 #include "ui/shell/fStZahlen.h"
 #include "ui/shell/zp_app.h"
+#include "ui/widgets/default_button.h"
 #include "ui/widgets/run_modal.h"
 #include "ui/widgets/wide_text.h"
 
@@ -54,12 +55,8 @@ void fKombiEin::InitCallbacks() {
 // Enter in the box confirms, as the default button would. A key typed right
 // after a focus move can still reach the box, so the focus decides.
 void fKombiEin::onKeyPress(finalcut::FKeyEvent* ev) {
-  const FKey key = ev->key();
-  if (key == FKey::Enter || key == FKey::Return) {
-    ev->accept();
-    Close(!bAbbrechen.hasFocus());
+  if (EnterRunsDefault(*ev, false, [this] { Close(!bAbbrechen.hasFocus()); }))
     return;
-  }
   FDialog::onKeyPress(ev);
 }
 

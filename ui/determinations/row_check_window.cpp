@@ -6,6 +6,7 @@
 #include "output/print_layout.h"
 #include "ui/output/fDrucken.h"
 #include "ui/shell/zp_app.h"
+#include "ui/widgets/default_button.h"
 #include "ui/widgets/message_box.h"
 
 namespace zp {
@@ -100,13 +101,10 @@ void RowCheckWindow::cb_OptionClicked() {
 // an option chooses it, as the toolkit's access keys of digit captions are
 // not reliable.
 void RowCheckWindow::onKeyPress(finalcut::FKeyEvent* ev) {
-  const FKey key = ev->key();
-  if ((key == FKey::Enter || key == FKey::Return) && !print_->hasFocus() &&
-      !cancel_->hasFocus()) {
-    ev->accept();
-    cb_bOKClicked();
+  if (EnterRunsDefault(*ev, AnyHasFocus({print_, cancel_}),
+                       [this] { cb_bOKClicked(); }))
     return;
-  }
+  const FKey key = ev->key();
   const auto code = static_cast<std::uint32_t>(key);
   const auto first = static_cast<std::uint32_t>(FKey::Meta_0) +
                      static_cast<std::uint32_t>(first_value_);

@@ -23,20 +23,6 @@ int FieldRow(int i) {
 
 }  // namespace
 
-DrawField::DrawField(finalcut::FWidget* parent) : CountBox{parent} {
-  SetRules({.length = 2, .caret = 1, .filter = KeyFilter::kDigitsQuietly});
-}
-
-void DrawField::FocusLeft() {
-  const std::string text = getText().toString();
-  const std::string padded = PaddedOnLeave(text);
-  if (padded != text) {
-    setText(Wide(padded));
-    redraw();
-  }
-  CountBox::FocusLeft();
-}
-
 DrawFieldsDialog::DrawFieldsDialog(AppState& state, ModalHost& host,
                                    std::string_view caption,
                                    finalcut::FWidget* parent)

@@ -10,22 +10,12 @@
 
 #include "maintenance/draw_entry.h"
 #include "ui/widgets/count_box.h"
+#include "ui/widgets/draw_field.h"
 #include "ui/widgets/frame_box.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/run_modal.h"
 
 namespace zp {
-
-// A two-digit field of the draw dialogs: a count box whose other
-// characters are dropped without a beep and whose one-character text gets
-// a leading "0" when the focus leaves it, before its leave handler runs.
-class DrawField final : public CountBox {
- public:
-  explicit DrawField(finalcut::FWidget* parent = nullptr);
-
- protected:
-  void FocusLeft() override;
-};
 
 // What the add and the correction dialog share: week, year, six numbers
 // and the Zusatzzahl in a frame, "&OK" and "&Abbrechen". Whether the

@@ -1,37 +1,19 @@
 #ifndef ZP_UI_MAINTENANCE_FSTREIHEN_H_
 #define ZP_UI_MAINTENANCE_FSTREIHEN_H_
 
-#include <functional>
-
 #include <final/final.h>
 
 #include "core/app_state.h"
 #include "maintenance/draw_list.h"
 #include "ui/shell/menu_tree.h"
 #include "ui/widgets/label.h"
+#include "ui/widgets/list_key_control.h"
 #include "ui/widgets/picture_box.h"
 #include "ui/widgets/range_scroll.h"
 
 namespace zp {
 
 class ZpApp;
-
-// A control of the draw list that hands its keys to the list first.
-template <class Control>
-class ListKeyControl final : public Control {
- public:
-  using Control::Control;
-  // Returns true when it used the key.
-  std::function<bool(finalcut::FKey)> on_key;
-
-  void onKeyPress(finalcut::FKeyEvent* ev) override {
-    if (on_key && on_key(ev->key())) {
-      ev->accept();
-      return;
-    }
-    Control::onKeyPress(ev);
-  }
-};
 
 // "Reihen anzeigen": the draws of the store, eleven to a page, in the
 // numbers or the decade layout, stepped through by keys, scroll bar and

@@ -53,11 +53,9 @@ void fCompDat::InitLayout() {
   const ColourSettings& colours = state().Colours;
   for (int code = 0; code < kHitClassCount; ++code) {
     const auto i = static_cast<std::size_t>(code);
-    bzErgebnis[i] = new ClickLabel{&rTreffer};
-    Ergebnis[i] = new ClickLabel{&rTreffer};
-    bzErgebnis[i]->setText(Wide(HitClassLabel(code)));
-    Ergebnis[i]->setText(kNoTotalsYet);
-    for (ClickLabel* label : {bzErgebnis[i], Ergebnis[i]}) {
+    bzErgebnis[i].setText(Wide(HitClassLabel(code)));
+    Ergebnis[i].setText(kNoTotalsYet);
+    for (ClickLabel* label : {&bzErgebnis[i], &Ergebnis[i]}) {
       label->SetColours(PcColour(colours.FieldFore),
                         PcColour(colours.FieldBack));
     }
@@ -88,8 +86,8 @@ void fCompDat::PlaceTotals(int value_width) {
     const auto code = static_cast<std::size_t>(kPresentationOrder[slot]);
     const int x = left + static_cast<int>(slot / 3) * (cell + kColumnGap);
     const int y = 1 + static_cast<int>(slot % 3);
-    bzErgebnis[code]->setGeometry({x, y}, {kNameWidth, 1}, false);
-    Ergebnis[code]->setGeometry(
+    bzErgebnis[code].setGeometry({x, y}, {kNameWidth, 1}, false);
+    Ergebnis[code].setGeometry(
         {x + kNameWidth, y}, {static_cast<std::size_t>(value_width), 1}, false);
   }
 }
@@ -102,7 +100,7 @@ void fCompDat::ShowTotals(const HitTotals& totals) {
   if (width != value_width_)
     PlaceTotals(width);
   for (std::size_t code = 0; code < totals.size(); ++code)
-    Ergebnis[code]->setText(Wide(TotalText(totals[code])));
+    Ergebnis[code].setText(Wide(TotalText(totals[code])));
   if (isShown())
     rTreffer.redraw();
 }

@@ -12,6 +12,7 @@
 #include "ui/shell/engine_window.h"
 #include "ui/shell/menu_tree.h"
 #include "ui/widgets/click_label.h"
+#include "ui/widgets/control_array.h"
 #include "ui/widgets/frame_box.h"
 #include "ui/widgets/label.h"
 
@@ -46,8 +47,13 @@ class fCompDat final : public EngineWindow, public SystemFileView {
 
   Label bzFortschritt{this};
   FrameBox rTreffer{"Anzahl Treffer", this};
-  std::array<ClickLabel*, kHitClassCount> bzErgebnis{};
-  std::array<ClickLabel*, kHitClassCount> Ergebnis{};
+  // Indexed by class code.
+  std::array<ClickLabel, kHitClassCount> bzErgebnis =
+      ControlArray<ClickLabel, kHitClassCount>(
+          [this](std::size_t) { return ClickLabel{&rTreffer}; });
+  std::array<ClickLabel, kHitClassCount> Ergebnis =
+      ControlArray<ClickLabel, kHitClassCount>(
+          [this](std::size_t) { return ClickLabel{&rTreffer}; });
   finalcut::FButton bDrucken{"&Drucken", this};
   finalcut::FButton bAbbrechen{"&Abbrechen", this};
 

@@ -8,22 +8,11 @@
 
 #include "core/colour_settings.h"
 #include "ui/shell/menu_tree.h"
+#include "ui/widgets/colour_option_button.h"
 
 namespace zp {
 
 class ZpApp;
-
-// An option of the colour dialog, drawn in the colours it stands for.
-class ColourOptionButton final : public finalcut::FRadioButton {
- public:
-  ColourOptionButton(const ColourOption& option, finalcut::FWidget* parent);
-
- private:
-  void draw() override;
-
-  finalcut::FColor fore_;
-  finalcut::FColor back_;
-};
 
 // The dialog "Farbeinstellung": three groups of nine colours for the
 // picture fields, the title bar and the menu bar. A choice changes the

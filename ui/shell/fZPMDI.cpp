@@ -64,16 +64,13 @@ fZPMDI::fZPMDI(AppState& state, ZpApp& app, finalcut::FWidget* parent)
 
 fZPMDI::~fZPMDI() {
   delOwnTimers();
-  for (finalcut::FMenu* menu : menus_)
-    delete menu;
 }
 
 void fZPMDI::BuildMenu() {
   finalcut::FMenu* menu = nullptr;
   for (const MenuLine& line : MainMenuTree()) {
     if (line.kind == MenuKind::kMenu) {
-      menu = new finalcut::FMenu{Wide(line.caption), &menu_bar_};
-      menus_.push_back(menu);
+      menu = &menus_.emplace_back(Wide(line.caption), &menu_bar_);
       continue;
     }
     if (menu)
@@ -86,20 +83,20 @@ finalcut::FMenuItem* fZPMDI::AddItem(const MenuLine& line,
   finalcut::FMenuItem* item = nullptr;
   const FKey key = KeyOf(line.shortcut);
   if (line.kind == MenuKind::kSeparator) {
-    item = new finalcut::FMenuItem{&menu};
+    item = &items_.emplace_back(&menu);
     item->setSeparator();
   } else if (line.kind == MenuKind::kCheck) {
-    item = new finalcut::FCheckMenuItem{Wide(line.caption), &menu};
+    item = &check_items_.emplace_back(Wide(line.caption), &menu);
     if (key != FKey::None)
       item->addAccelerator(key);
   } else if (line.shortcut == MenuShortcut::kCtrlH ||
              line.shortcut == MenuShortcut::kCtrlZ) {
-    item = new finalcut::FMenuItem{Wide(line.caption), &menu};
+    item = &items_.emplace_back(Wide(line.caption), &menu);
     AddPaddedShortcut(*item, line, key);
   } else if (key != FKey::None) {
-    item = new finalcut::FMenuItem{key, Wide(line.caption), &menu};
+    item = &items_.emplace_back(key, Wide(line.caption), &menu);
   } else {
-    item = new finalcut::FMenuItem{Wide(line.caption), &menu};
+    item = &items_.emplace_back(Wide(line.caption), &menu);
   }
   if (line.kind == MenuKind::kSeparator)
     return item;

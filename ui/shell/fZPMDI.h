@@ -2,9 +2,9 @@
 #define ZP_UI_SHELL_FZPMDI_H_
 
 #include <array>
+#include <deque>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include <final/final.h>
 
@@ -75,13 +75,16 @@ class fZPMDI final : public finalcut::FWidget {
   AppState& state_;
   ZpApp& app_;
   finalcut::FMenuBar menu_bar_{this};
-  // Deleted before the base destructor: the toolkit would free each menu's
-  // own item twice when it deletes the children of this widget.
-  std::vector<finalcut::FMenu*> menus_;
   std::array<MenuEntry, kCommandCount> menu_entries_{};
   fStZahlen fStZahlen_;
   std::optional<fMeldung> fMeldung_;
   int startup_timer_ = 0;
+  // The menus and items the menu table names, built in place (a deque never
+  // moves them); gone before the menu bar: the toolkit would free each
+  // menu's own item twice when it deletes the children of this widget.
+  std::deque<finalcut::FMenu> menus_;
+  std::deque<finalcut::FMenuItem> items_;
+  std::deque<finalcut::FCheckMenuItem> check_items_;
 };
 
 }  // namespace zp

@@ -16,9 +16,7 @@ constexpr int kLabelHeight = 3;
 NumberField::NumberField(finalcut::FWidget* parent) : FWidget{parent} {
   setFocusable(false);
   for (int n = 1; n <= kHighestNumber; ++n) {
-    auto* label_ptr = new BoxLabel{this};
-    Zahl[static_cast<std::size_t>(n)] = label_ptr;
-    BoxLabel& label = *label_ptr;
+    BoxLabel& label = LabelOf(n);
     const int row = (n - 1) / 7;
     const int column = (n - 1) % 7;
     label.setGeometry({1 + kLabelWidth * column, 1 + kLabelHeight * row},
@@ -68,7 +66,7 @@ void NumberField::RefreshNumber(const AppState& state, int n) {
 
 // Marked: field back and marked fore; unmarked: black on light grey.
 void NumberField::ShowLook(const AppState& state, int n, bool marked) {
-  BoxLabel& label = *Zahl[static_cast<std::size_t>(n)];
+  BoxLabel& label = LabelOf(n);
   const bool enabled = n <= state.NumberRangeMax;
   shown_[static_cast<std::size_t>(n)] = {marked, enabled};
   if (marked) {

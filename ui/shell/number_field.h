@@ -7,7 +7,9 @@
 #include <final/final.h>
 
 #include "core/app_state.h"
+#include "core/draw.h"
 #include "ui/widgets/box_label.h"
+#include "ui/widgets/control_array.h"
 
 namespace zp {
 
@@ -46,7 +48,12 @@ class NumberField : public finalcut::FWidget {
     bool operator==(const Look&) const = default;
   };
 
-  std::array<BoxLabel*, 50> Zahl{};  // owned as children; index 0 unused
+  BoxLabel& LabelOf(int n) { return Zahl[static_cast<std::size_t>(n - 1)]; }
+
+  // Zahl[n - 1] is the label of number n.
+  std::array<BoxLabel, kHighestNumber> Zahl =
+      ControlArray<BoxLabel, kHighestNumber>(
+          [this](std::size_t) { return BoxLabel{this}; });
   std::array<Look, 50> shown_{};
   finalcut::FColor back_ = finalcut::FColor::Blue;
   std::function<void(int)> on_click_;

@@ -39,19 +39,6 @@ std::optional<ScrollKey> ScrollKeyOf(FKey key) {
 
 }  // namespace
 
-PanelScroll::PanelScroll(finalcut::Orientation orientation,
-                         finalcut::FWidget* parent,
-                         finalcut::FWidget& focus_target)
-    : RangeScroll{orientation, parent}, focus_target_{focus_target} {
-  setFocusable(false);
-}
-
-void PanelScroll::onMouseDown(finalcut::FMouseEvent* ev) {
-  RangeScroll::onMouseDown(ev);
-  focus_target_.setFocus();
-  focus_target_.redraw();
-}
-
 HitResultPanels::HitResultPanels(finalcut::FWidget& area,
                                  finalcut::FSize area_size, AppState& state,
                                  finalcut::FButton& graph_button,

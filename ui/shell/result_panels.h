@@ -10,24 +10,12 @@
 #include "core/app_state.h"
 #include "statistics/hit_analysis.h"
 #include "ui/widgets/frame_box.h"
+#include "ui/widgets/panel_scroll.h"
 #include "ui/widgets/picture_box.h"
 #include "ui/widgets/range_scroll.h"
 #include "ui/widgets/value_label_box.h"
 
 namespace zp {
-
-// A scroll bar of the result panels: the keyboard stays with the window's
-// buttons, so a click on the bar hands the focus back to bKombiNr.
-class PanelScroll final : public RangeScroll {
- public:
-  PanelScroll(finalcut::Orientation orientation, finalcut::FWidget* parent,
-              finalcut::FWidget& focus_target);
-
-  void onMouseDown(finalcut::FMouseEvent* ev) override;
-
- private:
-  finalcut::FWidget& focus_target_;
-};
 
 // The three lower panels of the number-field window in one place, one of
 // them visible: the draws of the chosen hit class ("Reihen mit Treffer"),

@@ -9,6 +9,7 @@
 #include "output/print_layout.h"
 #include "ui/shell/command_frame.h"
 #include "ui/shell/zp_app.h"
+#include "ui/widgets/default_button.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/run_modal.h"
 #include "ui/widgets/wide_text.h"
@@ -137,12 +138,8 @@ void fStListe::onShow(finalcut::FShowEvent* ev) {
 // Enter anywhere but on another button runs the statistic, as the default
 // button would.
 void fStListe::onKeyPress(finalcut::FKeyEvent* ev) {
-  const FKey key = ev->key();
-  if (key == FKey::Enter || key == FKey::Return) {
-    ev->accept();
-    cb_bOKClicked();
+  if (EnterRunsDefault(*ev, false, [this] { cb_bOKClicked(); }))
     return;
-  }
   EngineWindow::onKeyPress(ev);
 }
 

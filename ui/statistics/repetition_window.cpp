@@ -10,6 +10,7 @@
 #include "ui/shell/command_frame.h"
 #include "ui/shell/fStZahlen.h"
 #include "ui/shell/zp_app.h"
+#include "ui/widgets/default_button.h"
 #include "ui/widgets/run_modal.h"
 #include "ui/widgets/wide_text.h"
 
@@ -165,13 +166,10 @@ void RepetitionWindow::SetProgressText(std::string_view text) {
 // Enter is the start button's; Alt+2..Alt+4 choose the repeat count, as
 // the toolkit's access keys of digit captions are not reliable.
 void RepetitionWindow::onKeyPress(finalcut::FKeyEvent* ev) {
-  const FKey key = ev->key();
-  if ((key == FKey::Enter || key == FKey::Return) && !bDrucken.hasFocus() &&
-      !bAbbrechen.hasFocus()) {
-    ev->accept();
-    cb_bSuchenClicked();
+  if (EnterRunsDefault(*ev, AnyHasFocus({&bDrucken, &bAbbrechen}),
+                       [this] { cb_bSuchenClicked(); }))
     return;
-  }
+  const FKey key = ev->key();
   const auto code = static_cast<std::uint32_t>(key);
   const auto first = static_cast<std::uint32_t>(FKey::Meta_2);
   if (kind_ == RepetitionKind::kFours && code >= first &&

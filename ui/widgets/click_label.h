@@ -2,6 +2,7 @@
 #define ZP_UI_WIDGETS_CLICK_LABEL_H_
 
 #include <functional>
+#include <utility>
 
 #include <final/final.h>
 
@@ -27,6 +28,25 @@ class ClickLabel : public Label {
   bool own_colours_ = false;
   finalcut::FColor fore_ = finalcut::FColor::Default;
   finalcut::FColor back_ = finalcut::FColor::Default;
+};
+
+// A description beside an option: a click selects the option, a double
+// click starts the window's computation as well.
+class DescriptionLabel final : public ClickLabel {
+ public:
+  using ClickLabel::ClickLabel;
+
+  void SetDoubleClickHandler(std::function<void()> handler) {
+    on_double_click_ = std::move(handler);
+  }
+  void onMouseDoubleClick(finalcut::FMouseEvent* ev) override {
+    ClickLabel::onMouseDoubleClick(ev);
+    if (on_double_click_)
+      on_double_click_();
+  }
+
+ private:
+  std::function<void()> on_double_click_;
 };
 
 }  // namespace zp

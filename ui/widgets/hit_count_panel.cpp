@@ -8,7 +8,6 @@
 #include "ui/widgets/wide_text.h"
 
 namespace zp {
-namespace {}  // namespace
 
 HitCountPanel::HitCountPanel(finalcut::FWidget* parent,
                              const HitCountLayout& layout)
@@ -21,10 +20,8 @@ HitCountPanel::HitCountPanel(finalcut::FWidget* parent,
 
 void HitCountPanel::PlaceLabels(int code, int column, int row) {
   const auto index = static_cast<std::size_t>(code);
-  auto* caption = new ClickLabel{this};
-  auto* value = new ClickLabel{this};
-  bzErgebnis[index] = caption;
-  Ergebnis[index] = value;
+  ClickLabel* caption = &bzErgebnis[index];
+  ClickLabel* value = &Ergebnis[index];
   const int x = 1 + layout_.column_step * column;
   caption->setText(
       Wide(layout_.caption_lead + std::string{HitClassLabel(code)}));
@@ -48,9 +45,9 @@ void HitCountPanel::ShowDots(const ColourSettings& colours) {
   const finalcut::FColor fore = PcColour(colours.FieldFore);
   const finalcut::FColor back = PcColour(colours.FieldBack);
   for (std::size_t code = 0; code < Ergebnis.size(); ++code) {
-    bzErgebnis[code]->SetColours(fore, back);
-    Ergebnis[code]->SetColours(fore, back);
-    Ergebnis[code]->setText(layout_.dots);
+    bzErgebnis[code].SetColours(fore, back);
+    Ergebnis[code].SetColours(fore, back);
+    Ergebnis[code].setText(layout_.dots);
   }
   if (isShown())
     redraw();
@@ -63,9 +60,9 @@ void HitCountPanel::ShowCounts(const HitCounts& counts,
   const finalcut::FColor back = PcColour(colours.FieldBack);
   for (std::size_t code = 0; code < Ergebnis.size(); ++code) {
     const int count = counts[code];
-    bzErgebnis[code]->SetColours(fore, back);
-    Ergebnis[code]->SetColours(count > 0 ? marked : fore, back);
-    Ergebnis[code]->setText(Wide(FormatCount4(count)));
+    bzErgebnis[code].SetColours(fore, back);
+    Ergebnis[code].SetColours(count > 0 ? marked : fore, back);
+    Ergebnis[code].setText(Wide(FormatCount4(count)));
   }
   if (isShown())
     redraw();

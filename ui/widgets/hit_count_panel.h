@@ -9,6 +9,7 @@
 
 #include "core/app_state.h"
 #include "ui/widgets/click_label.h"
+#include "ui/widgets/control_array.h"
 #include "ui/widgets/frame_box.h"
 
 namespace zp {
@@ -50,8 +51,13 @@ class HitCountPanel : public FrameBox {
  private:
   void PlaceLabels(int code, int column, int row);
 
-  std::array<ClickLabel*, kHitClassCount> bzErgebnis{};
-  std::array<ClickLabel*, kHitClassCount> Ergebnis{};
+  using Labels = std::array<ClickLabel, kHitClassCount>;
+
+  // Indexed by class code.
+  Labels bzErgebnis = ControlArray<ClickLabel, kHitClassCount>(
+      [this](std::size_t) { return ClickLabel{this}; });
+  Labels Ergebnis = ControlArray<ClickLabel, kHitClassCount>(
+      [this](std::size_t) { return ClickLabel{this}; });
   std::function<void(int)> on_click_;
   const HitCountLayout& layout_;
 };

@@ -1,6 +1,7 @@
 #include "ui/widgets/message_box.h"
 
 #include <algorithm>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -82,7 +83,7 @@ class MsgBox final : public finalcut::FDialog {
   MsgAnswer answer() const { return answer_; }
 
   void onShow(finalcut::FShowEvent*) override {
-    buttons_[default_button_]->setFocus();
+    buttons_[default_button_].setFocus();
     redraw();
   }
 
@@ -112,12 +113,11 @@ class MsgBox final : public finalcut::FDialog {
 
  private:
   void AddButton(const ButtonChoice& choice) {
-    auto* button =
-        new finalcut::FButton{finalcut::FString{choice.caption}, this};
-    button->unsetShadow();
+    finalcut::FButton& button =
+        buttons_.emplace_back(finalcut::FString{choice.caption}, this);
+    button.unsetShadow();
     const MsgAnswer answer = choice.answer;
-    button->addCallback("clicked", [this, answer] { Answer(answer); });
-    buttons_.push_back(button);
+    button.addCallback("clicked", [this, answer] { Answer(answer); });
   }
 
   void Layout() {
@@ -134,8 +134,8 @@ class MsgBox final : public finalcut::FDialog {
         false);
     int x = 1 + (width - 2 - buttons_width) / 2;
     const int y = static_cast<int>(lines_.size()) + 2;
-    for (finalcut::FButton* button : buttons_) {
-      button->setGeometry({x, y}, {kButtonWidth, 1}, false);
+    for (finalcut::FButton& button : buttons_) {
+      button.setGeometry({x, y}, {kButtonWidth, 1}, false);
       x += kButtonWidth + kButtonGap;
     }
   }
@@ -146,7 +146,8 @@ class MsgBox final : public finalcut::FDialog {
   }
 
   std::vector<std::string> lines_;
-  std::vector<finalcut::FButton*> buttons_;
+  // Built in place; a deque never moves them.
+  std::deque<finalcut::FButton> buttons_;
   std::size_t default_button_ = 0;
   MsgAnswer escape_answer_;
   MsgAnswer answer_;

@@ -1,5 +1,6 @@
 #include "ui/widgets/option_button.h"
 
+#include "ui/widgets/default_button.h"
 #include "ui/widgets/key_kinds.h"
 
 namespace zp {
@@ -17,12 +18,8 @@ void OptionButton::SetStartHandler(std::function<void()> handler) {
 void OptionButton::onKeyPress(finalcut::FKeyEvent* ev) {
   if (HandOnToFocus(*this, ev))
     return;
-  const FKey key = ev->key();
-  if ((key == FKey::Enter || key == FKey::Return) && on_start_) {
-    ev->accept();
-    on_start_();
+  if (on_start_ && EnterRunsDefault(*ev, false, on_start_))
     return;
-  }
   FRadioButton::onKeyPress(ev);
 }
 
