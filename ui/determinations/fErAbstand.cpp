@@ -14,7 +14,7 @@ constexpr int kFirstValue = 2;
 }  // namespace
 
 fErAbstand::fErAbstand(AppState& state, ZpApp& app, finalcut::FWidget* parent)
-    : RowCheckWindow{state, app, parent} {
+    : FindingsCheckWindow{state, app, parent} {
   InitLayout();
   InitCallbacks();
 }
@@ -25,9 +25,7 @@ void fErAbstand::InitCallbacks() {
 }
 
 void fErAbstand::InitLayout() {
-  setText("Ziehungsabstand");
-  setGeometry(CentredPosition(*getParentWidget(), kWidth, kHeight),
-              {kWidth, kHeight}, false);
+  Place("Ziehungsabstand", kWidth, kHeight);
   Rahmen1.setGeometry({2, 1}, {42, 3}, false);
   for (std::size_t i = 0; i < oPosition.size(); ++i) {
     oPosition[i].setGeometry({2 + 10 * static_cast<int>(i), 1}, {7, 1}, false);
@@ -44,20 +42,14 @@ void fErAbstand::InitLayout() {
     button->unsetShadow();
 }
 
-void fErAbstand::RunCheck(EngineHost& /*host*/, int equal_gaps) {
-  FindingsRelay<DrawGapResult> relay{
-      *this, [this](const DrawGapResult& so_far) { Show(so_far); }};
-  result_ = CheckDrawGaps(state(), equal_gaps, relay).value_or(DrawGapResult{});
+std::optional<DrawGapResult> fErAbstand::Check(
+    int equal_gaps, FindingsHost<DrawGapResult>& host) const {
+  return CheckDrawGaps(state(), equal_gaps, host);
 }
 
-void fErAbstand::ClearResult() {
-  result_ = {};
+void fErAbstand::EmptyLists() {
   lListe.Empty();
-  ShowResult();
-}
-
-void fErAbstand::ShowResult() {
-  Show(result_);
+  Show(result());  // the count of none
 }
 
 void fErAbstand::Show(const DrawGapResult& result) {
@@ -69,21 +61,13 @@ void fErAbstand::Show(const DrawGapResult& result) {
 }
 
 ListReport fErAbstand::Report(int equal_gaps) const {
-  return DrawGapReport(getText().toString(), equal_gaps, result_.lines);
+  return DrawGapReport(Caption(), equal_gaps, result().lines);
 }
 
 void DrawGapsCommand(CommandId id, ZpApp& app) {
-  const RowCheckFrame frame{
+  RunRowCheckCommand<fErAbstand>(
       app, id, "Zerlegt in den Ziehungsabstand und prüft",
-      "Ziehungsabstandsprüfung ist nur mit 6 markierten Zahlen möglich!"};
-  if (!frame.Allowed())
-    return;
-  RunPerUseDialog<fErAbstand>(
-      app,
-      [&app](fErAbstand& window) {
-        RunModal(app, window, &window.FirstFocus());
-      },
-      app.state(), app);
+      "Ziehungsabstandsprüfung ist nur mit 6 markierten Zahlen möglich!");
 }
 
 }  // namespace zp

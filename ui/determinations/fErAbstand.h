@@ -2,6 +2,7 @@
 #define ZP_UI_DETERMINATIONS_FERABSTAND_H_
 
 #include <array>
+#include <optional>
 
 #include <final/final.h>
 
@@ -14,17 +15,17 @@ namespace zp {
 
 // "Ziehungsabstand": the draws whose gaps between neighbouring numbers
 // agree with those of the marked row at exactly 2, 3, 4 or 5 positions.
-class fErAbstand final : public RowCheckWindow {
+class fErAbstand final : public FindingsCheckWindow<DrawGapResult> {
  public:
   fErAbstand(AppState& state, ZpApp& app, finalcut::FWidget* parent);
 
  private:
   void InitLayout();
   void InitCallbacks();
-  void RunCheck(EngineHost& host, int equal_gaps) override;
-  void ClearResult() override;
-  void ShowResult() override;
-  void Show(const DrawGapResult& result);
+  std::optional<DrawGapResult> Check(
+      int equal_gaps, FindingsHost<DrawGapResult>& host) const override;
+  void Show(const DrawGapResult& result) override;
+  void EmptyLists() override;
   ListReport Report(int equal_gaps) const override;
 
   Label bzFortschritt{this};
@@ -38,8 +39,6 @@ class fErAbstand final : public RowCheckWindow {
   finalcut::FButton bDrucken{"&Drucken", this};
   Label bzAnzahl{this};
   Label bzZiehungsabstand{this};
-
-  DrawGapResult result_;
 };
 
 // "&Ziehungsabstand": needs six marked numbers.

@@ -92,6 +92,7 @@ void fErGlueck::InitCallbacks() {
   SetStartHandler([this] { cb_bStartClicked(); });
   for (OptionButton& option : oVerwende)
     option.SetStartHandler([this] { cb_bStartClicked(); });
+  FollowChoice(oVerwende, start_option_);
 }
 
 void fErGlueck::onShow(finalcut::FShowEvent* ev) {
@@ -119,8 +120,8 @@ void fErGlueck::DetermineOne(EngineHost& host) {
   const int size =
       CorrectedBoxValue(tEingabe[1], kLowestSize, state.NumberRangeMax);
   ShowCaption(TextsOf(mode_).running_caption);
-  const RowStart start = oVerwende[0].isChecked() ? RowStart::kRandomTriple
-                                                  : RowStart::kMarkedNumbers;
+  const RowStart start =
+      start_option_ == 0 ? RowStart::kRandomTriple : RowStart::kMarkedNumbers;
   std::mt19937& generator = ProgramRandom();
   SeedFromClock(generator);
   const auto determine =

@@ -13,6 +13,7 @@
 #include "ui/widgets/hit_count_panel.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/option_button.h"
+#include "ui/widgets/option_choice.h"
 
 namespace zp {
 
@@ -38,6 +39,7 @@ class fErGlueck final : public DeterminationWindow {
 
   LuckMode mode_;
   ConsideredClasses considered_ = kAllClassesConsidered;
+  int start_option_ = 0;  // the checked oVerwende
 
   finalcut::FButton bAbbrechen{"&Abbrechen", this};
   finalcut::FButtonGroup rTreffer{"Berücksichtige", this};

@@ -50,6 +50,7 @@ void fErHoroskop::InitCallbacks() {
   bAbbrechen.addCallback("clicked", [this] { hide(); });
   for (auto& sign : oSternzeichen)
     sign.SetStartHandler([this] { Choose(); });
+  FollowChoice(oSternzeichen, selected_sign_);
 }
 
 // Enter chooses the selected sign, unless it is on "&Abbrechen".
@@ -59,16 +60,8 @@ void fErHoroskop::onKeyPress(finalcut::FKeyEvent* ev) {
   FDialog::onKeyPress(ev);
 }
 
-int fErHoroskop::SelectedSign() const {
-  for (int i = 0; i < 12; ++i) {
-    if (oSternzeichen[i].isChecked())
-      return i;
-  }
-  return -1;
-}
-
 void fErHoroskop::Choose() {
-  chosen_ = SelectedSign();
+  chosen_ = selected_sign_;
   hide();
 }
 

@@ -9,6 +9,7 @@
 #include "ui/shell/menu_tree.h"
 #include "ui/widgets/control_array.h"
 #include "ui/widgets/option_button.h"
+#include "ui/widgets/option_choice.h"
 #include "ui/widgets/wide_text.h"
 
 namespace zp {
@@ -31,10 +32,10 @@ class fErHoroskop final : public finalcut::FDialog {
  private:
   void InitLayout();
   void InitCallbacks();
-  int SelectedSign() const;
   void Choose();
 
   int chosen_ = -1;
+  int selected_sign_ = kDefaultStarSign;  // the checked oSternzeichen
 
   finalcut::FButtonGroup Rahmen1{"Sternzeichen", this};
   std::array<OptionButton, kStarSignCaptions.size()> oSternzeichen =

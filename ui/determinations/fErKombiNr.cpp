@@ -29,9 +29,14 @@ fErKombiNr::fErKombiNr(AppState& state, ZpApp& app, CombinationMode mode,
   InitCallbacks();
 }
 
+const char* fErKombiNr::Caption() const {
+  return mode_ == CombinationMode::kKombiNr ? "Kombinationszahlen"
+                                            : "Summenzahlen";
+}
+
 void fErKombiNr::InitLayout() {
   const bool by_kombi_nr = mode_ == CombinationMode::kKombiNr;
-  setText(by_kombi_nr ? "Kombinationszahlen" : "Summenzahlen");
+  setText(Wide(Caption()));
   setGeometry(CentredPosition(*getParentWidget(), kWidth, kHeight),
               {kWidth, kHeight}, false);
   bzEingabe[0].setText(by_kombi_nr ? "&KombiNr (von-bis) :"
@@ -105,8 +110,8 @@ void fErKombiNr::cb_bOKClicked() {
 }
 
 void fErKombiNr::cb_bDruckenClicked() {
-  const ListReport report = CombinationSearchReport(
-      getText().toString(), searched_end_digits_, lines_);
+  const ListReport report =
+      CombinationSearchReport(Caption(), searched_end_digits_, lines_);
   const AppState& state = this->state();
   PrintToChosenDestination(app(), [&report, &state](PrintChannel& channel) {
     PrintListReport(channel, state, report, TodayDdMmYy());

@@ -33,6 +33,7 @@ class fErKombiNr final : public EngineWindow {
   void onShow(finalcut::FShowEvent* ev) override;
 
  private:
+  const char* Caption() const;
   void InitLayout();
   void InitCallbacks();
   void ShowFound(const std::vector<std::string>& lines);

@@ -45,6 +45,7 @@ void fErPrognose::InitLayout() {
       label.setGeometry({26, 1 + 2 * i + line}, {29, 1}, false);
     }
   }
+  kind_option_ = kRareOption;
   oPrognoseart[kRareOption].setChecked();
   bzFortschritt.setGeometry({2, 10}, {kPrognosisBarWidth, 1}, false);
   SetProgressLabel(bzFortschritt);
@@ -67,18 +68,20 @@ void fErPrognose::InitCallbacks() {
       cb_bOKClicked();
     });
   }
+  FollowChoice(oPrognoseart, kind_option_);
 }
 
 void fErPrognose::SelectKind(int option) {
+  kind_option_ = option;
   oPrognoseart[option].setChecked();
   rPrognoseart.redraw();
 }
 
 void fErPrognose::cb_bOKClicked() {
   PrognosisKind kind = PrognosisKind::kBalanced;
-  if (oPrognoseart[0].isChecked())
+  if (kind_option_ == 0)
     kind = PrognosisKind::kFrequent;
-  else if (oPrognoseart[1].isChecked())
+  else if (kind_option_ == 1)
     kind = PrognosisKind::kRare;
   RunEngine([this, kind](EngineHost& host) {
     // The field stays empty while the followers are counted.

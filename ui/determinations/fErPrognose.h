@@ -10,6 +10,7 @@
 #include "ui/widgets/click_label.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/option_button.h"
+#include "ui/widgets/option_choice.h"
 
 namespace zp {
 
@@ -38,6 +39,7 @@ class fErPrognose final : public DeterminationWindow {
       DescriptionLabel{&rPrognoseart}, DescriptionLabel{&rPrognoseart},
       DescriptionLabel{&rPrognoseart}, DescriptionLabel{&rPrognoseart}};
   Label bzFortschritt{this};
+  int kind_option_ = 0;  // the checked oPrognoseart
 };
 
 // "&Prognosen".

@@ -15,7 +15,7 @@ constexpr int kDefaultValue = 3;
 }  // namespace
 
 fErZerleg::fErZerleg(AppState& state, ZpApp& app, finalcut::FWidget* parent)
-    : RowCheckWindow{state, app, parent} {
+    : FindingsCheckWindow{state, app, parent} {
   InitLayout();
   InitCallbacks();
 }
@@ -26,9 +26,7 @@ void fErZerleg::InitCallbacks() {
 }
 
 void fErZerleg::InitLayout() {
-  setText("Zerlegungsprüfung");
-  setGeometry(CentredPosition(*getParentWidget(), kWidth, kHeight),
-              {kWidth, kHeight}, false);
+  Place("Zerlegungsprüfung", kWidth, kHeight);
   rZerlegung.setGeometry({2, 1}, {42, 3}, false);
   for (std::size_t i = 0; i < oZerlegung.size(); ++i) {
     oZerlegung[i].setGeometry({2 + 12 * static_cast<int>(i), 1}, {9, 1}, false);
@@ -48,21 +46,14 @@ void fErZerleg::InitLayout() {
     button->unsetShadow();
 }
 
-void fErZerleg::RunCheck(EngineHost& /*host*/, int subset_size) {
-  FindingsRelay<DecompositionResult> relay{
-      *this, [this](const DecompositionResult& so_far) { Show(so_far); }};
-  result_ = CheckDecomposition(state(), subset_size, relay)
-                .value_or(DecompositionResult{});
+std::optional<DecompositionResult> fErZerleg::Check(
+    int subset_size, FindingsHost<DecompositionResult>& host) const {
+  return CheckDecomposition(state(), subset_size, host);
 }
 
-void fErZerleg::ClearResult() {
-  result_ = {};
+void fErZerleg::EmptyLists() {
   lNormal.Empty();
   lSortiert.Empty();
-}
-
-void fErZerleg::ShowResult() {
-  Show(result_);
 }
 
 void fErZerleg::Show(const DecompositionResult& result) {
@@ -71,22 +62,14 @@ void fErZerleg::Show(const DecompositionResult& result) {
 }
 
 ListReport fErZerleg::Report(int subset_size) const {
-  return DecompositionReport(getText().toString(), subset_size, result_.normal,
-                             result_.sorted);
+  return DecompositionReport(Caption(), subset_size, result().normal,
+                             result().sorted);
 }
 
 void DecompositionCommand(CommandId id, ZpApp& app) {
-  const RowCheckFrame frame{
+  RunRowCheckCommand<fErZerleg>(
       app, id, "Zerlegt in Kombinationen und prüft",
-      "Zerlegungsprüfung ist nur mit 6 markierten Zahlen möglich!"};
-  if (!frame.Allowed())
-    return;
-  RunPerUseDialog<fErZerleg>(
-      app,
-      [&app](fErZerleg& window) {
-        RunModal(app, window, &window.FirstFocus());
-      },
-      app.state(), app);
+      "Zerlegungsprüfung ist nur mit 6 markierten Zahlen möglich!");
 }
 
 }  // namespace zp

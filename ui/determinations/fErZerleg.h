@@ -2,6 +2,7 @@
 #define ZP_UI_DETERMINATIONS_FERZERLEG_H_
 
 #include <array>
+#include <optional>
 
 #include <final/final.h>
 
@@ -14,17 +15,17 @@ namespace zp {
 
 // "Zerlegungsprüfung": how often each 2-, 3- or 4-number subset of the
 // marked row was drawn, in generation order and sorted by count.
-class fErZerleg final : public RowCheckWindow {
+class fErZerleg final : public FindingsCheckWindow<DecompositionResult> {
  public:
   fErZerleg(AppState& state, ZpApp& app, finalcut::FWidget* parent);
 
  private:
   void InitLayout();
   void InitCallbacks();
-  void RunCheck(EngineHost& host, int subset_size) override;
-  void ClearResult() override;
-  void ShowResult() override;
-  void Show(const DecompositionResult& result);
+  std::optional<DecompositionResult> Check(
+      int subset_size, FindingsHost<DecompositionResult>& host) const override;
+  void Show(const DecompositionResult& result) override;
+  void EmptyLists() override;
   ListReport Report(int subset_size) const override;
 
   finalcut::FButtonGroup rZerlegung{"Zerlegung in", this};
@@ -39,8 +40,6 @@ class fErZerleg final : public RowCheckWindow {
   finalcut::FButton bAbbrechen{"&Abbrechen", this};
   Label bzSortiert{"&Sortierte Liste", this};
   MirroredList lSortiert{this};
-
-  DecompositionResult result_;
 };
 
 // "&Zerlegungsprüfung": needs six marked numbers.

@@ -8,6 +8,7 @@
 #include "ui/shell/zp_app.h"
 #include "ui/widgets/default_button.h"
 #include "ui/widgets/message_box.h"
+#include "ui/widgets/wide_text.h"
 
 namespace zp {
 
@@ -30,6 +31,15 @@ RowCheckWindow::RowCheckWindow(AppState& state, ZpApp& app,
                                finalcut::FWidget* parent)
     : EngineWindow{state, app, parent} {}
 
+void RowCheckWindow::Place(std::string_view caption, int width, int height) {
+  caption_ = caption;
+  setText(Wide(caption_));
+  setGeometry(
+      CentredPosition(*getParentWidget(), width, height),
+      {static_cast<std::size_t>(width), static_cast<std::size_t>(height)},
+      false);
+}
+
 void RowCheckWindow::WireControls(std::span<OptionButton> options,
                                   int first_value, finalcut::FButton& ok,
                                   finalcut::FButton& print,
@@ -47,6 +57,7 @@ void RowCheckWindow::WireControls(std::span<OptionButton> options,
     option.addCallback("clicked", [this] { cb_OptionClicked(); });
     option.SetStartHandler([this] { cb_bOKClicked(); });
   }
+  FollowChoice(options_, selected_option_);
 }
 
 finalcut::FWidget& RowCheckWindow::FirstFocus() {
@@ -54,7 +65,8 @@ finalcut::FWidget& RowCheckWindow::FirstFocus() {
 }
 
 void RowCheckWindow::SelectValue(int value) {
-  auto& option = options_[static_cast<std::size_t>(value - first_value_)];
+  selected_option_ = value - first_value_;
+  auto& option = options_[static_cast<std::size_t>(selected_option_)];
   option.setChecked();
   if (isShown()) {
     option.setFocus();
@@ -63,11 +75,7 @@ void RowCheckWindow::SelectValue(int value) {
 }
 
 int RowCheckWindow::SelectedValue() const {
-  for (std::size_t i = 0; i < options_.size(); ++i) {
-    if (options_[i].isChecked())
-      return first_value_ + static_cast<int>(i);
-  }
-  return first_value_;
+  return first_value_ + selected_option_;
 }
 
 void RowCheckWindow::cb_bOKClicked() {

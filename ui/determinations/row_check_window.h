@@ -1,7 +1,9 @@
 #ifndef ZP_UI_DETERMINATIONS_ROW_CHECK_WINDOW_H_
 #define ZP_UI_DETERMINATIONS_ROW_CHECK_WINDOW_H_
 
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include <final/final.h>
@@ -9,7 +11,10 @@
 #include "output/search_reports.h"
 #include "ui/shell/command_frame.h"
 #include "ui/shell/engine_window.h"
+#include "ui/shell/zp_app.h"
 #include "ui/widgets/option_button.h"
+#include "ui/widgets/option_choice.h"
+#include "ui/widgets/run_modal.h"
 #include "ui/widgets/search_controls.h"
 
 namespace zp {
@@ -42,6 +47,11 @@ class RowCheckWindow : public EngineWindow {
   virtual void ShowResult() = 0;
   virtual ListReport Report(int value) const = 0;
 
+  // The caption (kept for the printed report) and the size of the window,
+  // centred on its parent.
+  void Place(std::string_view caption, int width, int height);
+  const std::string& Caption() const { return caption_; }
+
  private:
   int SelectedValue() const;
   void cb_bOKClicked();
@@ -50,10 +60,43 @@ class RowCheckWindow : public EngineWindow {
 
   std::span<OptionButton> options_;
   int first_value_ = 0;
+  int selected_option_ = 0;  // index into options_
   int checked_value_ = 0;
   finalcut::FButton* ok_ = nullptr;
   finalcut::FButton* print_ = nullptr;
   finalcut::FButton* cancel_ = nullptr;
+  std::string caption_;
+};
+
+// A check window whose engine lists its findings while it runs: the window
+// keeps the last result and shows it. The derived window gives the engine
+// call, the display of a result and the emptying of its lists.
+template <class Result>
+class FindingsCheckWindow : public RowCheckWindow {
+ protected:
+  using RowCheckWindow::RowCheckWindow;
+
+  virtual std::optional<Result> Check(int value,
+                                      FindingsHost<Result>& host) const = 0;
+  virtual void Show(const Result& result) = 0;
+  // Empties the lists (the result is empty by then).
+  virtual void EmptyLists() = 0;
+
+  const Result& result() const { return result_; }
+
+ private:
+  void RunCheck(EngineHost& /*host*/, int value) final {
+    FindingsRelay<Result> relay{*this,
+                                [this](const Result& so_far) { Show(so_far); }};
+    result_ = Check(value, relay).value_or(Result{});
+  }
+  void ClearResult() final {
+    result_ = {};
+    EmptyLists();
+  }
+  void ShowResult() final { Show(result_); }
+
+  Result result_;
 };
 
 // The frame of a check command: the command's frame, and the refusal
@@ -68,6 +111,20 @@ class RowCheckFrame {
   CommandFrame frame_;
   bool allowed_ = false;
 };
+
+// The command of a check window: needs six marked numbers, then shows the
+// window, built for this use.
+template <class Window>
+void RunRowCheckCommand(ZpApp& app, CommandId id, std::string_view help_line,
+                        std::string_view refusal) {
+  const RowCheckFrame frame{app, id, help_line, refusal};
+  if (!frame.Allowed())
+    return;
+  RunPerUseDialog<Window>(
+      app,
+      [&app](Window& window) { RunModal(app, window, &window.FirstFocus()); },
+      app.state(), app);
+}
 
 }  // namespace zp
 

@@ -17,8 +17,6 @@ using finalcut::FSize;
 constexpr int kWidth = 43;
 constexpr int kHeight = 13;
 constexpr int kBarWidth = 27;
-// A scroll bar inside a dialog is placed in outer coordinates.
-const FPoint kScrollbarOffset{1, 2};
 
 void SetUpBar(RangeScroll& bar) {
   bar.SetRange(kFirstRangePosition, kLastRangePosition);

@@ -22,8 +22,6 @@ constexpr int kHeight = 18;
 constexpr int kListWidth = 71;
 constexpr int kListHeight = 12;
 constexpr int kButtonRow = 15;
-// A scroll bar inside a dialog is placed in outer coordinates.
-const FPoint kScrollbarOffset{1, 2};
 
 struct KeyMove {
   FKey key;

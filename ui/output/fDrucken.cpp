@@ -53,6 +53,7 @@ void fDrucken::InitCallbacks() {
     Option(i).addCallback("clicked", [this, i] { cb_oDruckClicked(i); });
   bOK.addCallback("clicked", [this] { cb_bOKClicked(); });
   bAbbrechen.addCallback("clicked", [this] { hide(); });
+  FollowChoice(oDruck, chosen_option_);
 }
 
 void fDrucken::cb_oDruckClicked(int option) {
@@ -70,6 +71,7 @@ finalcut::FRadioButton& fDrucken::Option(int option) {
 }
 
 void fDrucken::SelectOption(int option) {
+  chosen_option_ = option;
   auto& button = Option(option);
   button.setChecked();
   button.setFocus();
@@ -98,6 +100,7 @@ void fDrucken::cb_bOKClicked() {
 
 void fDrucken::ShowDestination(const std::string& destination) {
   const int option = PortOption(destination);
+  chosen_option_ = option;
   Option(option).setChecked();
   if (option == kFileOption) {
     tDatei.setText(Wide(destination));
@@ -105,14 +108,6 @@ void fDrucken::ShowDestination(const std::string& destination) {
   } else {
     tDatei.setDisable();
   }
-}
-
-int fDrucken::ChosenOption() const {
-  for (int i = 0; i < kOptionCount; ++i) {
-    if (oDruck[static_cast<std::size_t>(i)].isChecked())
-      return i;
-  }
-  return 0;
 }
 
 bool fDrucken::Choose(ModalHost& host, std::string& destination) {
@@ -126,7 +121,7 @@ bool fDrucken::Choose(ModalHost& host, std::string& destination) {
     return false;
   }
   destination =
-      DestinationOfChoice(ChosenOption(), tDatei.getText().toString());
+      DestinationOfChoice(chosen_option_, tDatei.getText().toString());
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include <final/final.h>
 
 #include "output/print_channel.h"
+#include "ui/widgets/option_choice.h"
 #include "ui/widgets/run_modal.h"
 #include "ui/widgets/selecting_line_edit.h"
 
@@ -37,7 +38,6 @@ class fDrucken final : public RedrawingDialog {
   finalcut::FRadioButton& Option(int option);
   void SelectOption(int option);
   void ShowDestination(const std::string& destination);
-  int ChosenOption() const;
   void cb_oDruckClicked(int option);
   void cb_bOKClicked();
 
@@ -51,6 +51,7 @@ class fDrucken final : public RedrawingDialog {
   finalcut::FButton bOK{"&OK", this};
   finalcut::FButton bAbbrechen{"&Abbrechen", this};
   bool confirmed_ = false;
+  int chosen_option_ = 0;  // the checked oDruck
 };
 
 // Shows fDrucken; true when confirmed, with AppState::PrintDestination set.

@@ -96,8 +96,10 @@ void fFile::InitCallbacks() {
   dDatei.addCallback("clicked", this, &fFile::cb_dDateiClicked);
   vVerz.addCallback("clicked", this, &fFile::cb_vVerzClicked);
   lwLaufwerk.addCallback("row-changed", this, &fFile::cb_lwLaufwerkRowChanged);
-  oDateiart0.addCallback("toggled", [this] { cb_oDateiartToggled(0); });
-  oDateiart1.addCallback("toggled", [this] { cb_oDateiartToggled(1); });
+  oDateiart0.addCallback(
+      "toggled", [this] { cb_oDateiartToggled(0, oDateiart0.isChecked()); });
+  oDateiart1.addCallback(
+      "toggled", [this] { cb_oDateiartToggled(1, oDateiart1.isChecked()); });
 }
 
 void fFile::Configure(const std::string& caption, const std::string& pattern,
@@ -133,7 +135,7 @@ FileDialogResult fFile::Result() const {
   result.confirmed = accepted_;
   result.directory = WithTrailingSlash(directory_);
   result.name = accepted_name_;
-  result.file_type = oDateiart1.isChecked() ? 1 : 0;
+  result.file_type = file_type_;
   return result;
 }
 
@@ -207,9 +209,9 @@ void fFile::cb_lwLaufwerkRowChanged() {
   }
 }
 
-void fFile::cb_oDateiartToggled(int index) {
-  const bool checked =
-      index == 0 ? oDateiart0.isChecked() : oDateiart1.isChecked();
+void fFile::cb_oDateiartToggled(int index, bool checked) {
+  if (checked)
+    file_type_ = index;
   if (filling_ || !checked || !rDateiart.isShown())
     return;
   tDatei.setText(kFileTypePatterns[index]);

@@ -50,7 +50,7 @@ class fFile final : public RedrawingDialog {
   void cb_dDateiClicked();
   void cb_vVerzClicked();
   void cb_lwLaufwerkRowChanged();
-  void cb_oDateiartToggled(int index);
+  void cb_oDateiartToggled(int index, bool checked);
 
   void ShowFileTypes(bool show);
   void Accept(const std::string& name);
@@ -88,6 +88,7 @@ class fFile final : public RedrawingDialog {
   bool accepted_ = false;
   std::string accepted_name_;
   bool filling_ = false;  // list updates from code fire no handlers
+  int file_type_ = 0;     // the checked oDateiart
   ModalHost& host_;
 };
 

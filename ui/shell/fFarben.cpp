@@ -87,9 +87,9 @@ void fFarben::PlaceGroup(finalcut::FButtonGroup& group, Options& options,
 }
 
 void fFarben::InitCallbacks() {
-  ChooseOnToggle(oBildFarbe, ChooseFieldColour);
-  ChooseOnToggle(oTitelFarbe, ChooseTitleColour);
-  ChooseOnToggle(oMenueFarbe, ChooseMenuColour);
+  ChooseOnToggle(oBildFarbe, ChooseFieldColour, field_chosen_);
+  ChooseOnToggle(oTitelFarbe, ChooseTitleColour, title_chosen_);
+  ChooseOnToggle(oMenueFarbe, ChooseMenuColour, menu_chosen_);
   bOK.addCallback("clicked", [this] { Close(true); });
   bAbbrechen.addCallback("clicked", [this] { Close(false); });
   bStandart.addCallback("clicked", [this] {
@@ -100,7 +100,8 @@ void fFarben::InitCallbacks() {
   });
 }
 
-void fFarben::ChooseOnToggle(Options& options, Chooser choose) {
+void fFarben::ChooseOnToggle(Options& options, Chooser choose, int& chosen) {
+  FollowChoice(options, chosen);
   for (std::size_t k = 0; k < options.size(); ++k) {
     ColourOptionButton& option = options[k];
     option.addCallback("toggled", [this, &option, choose, k] {
@@ -111,36 +112,30 @@ void fFarben::ChooseOnToggle(Options& options, Chooser choose) {
 }
 
 // Selecting applies the element even when it was selected already.
-void fFarben::Select(Options& options, Chooser choose, int k) {
+void fFarben::Select(Options& options, Chooser choose, int k, int& chosen) {
   if (k < 0 || k >= static_cast<int>(options.size()))
     k = 0;
+  chosen = k;
   options[static_cast<std::size_t>(k)].setChecked();
   choose(colours_, k);
 }
 
 void fFarben::SelectChoices(int field, int title, int menu) {
-  Select(oBildFarbe, ChooseFieldColour, field);
-  Select(oTitelFarbe, ChooseTitleColour, title);
-  Select(oMenueFarbe, ChooseMenuColour, menu);
-}
-
-int fFarben::Selected(const Options& options) {
-  for (std::size_t k = 0; k < options.size(); ++k)
-    if (options[k].isChecked())
-      return static_cast<int>(k);
-  return 0;
+  Select(oBildFarbe, ChooseFieldColour, field, field_chosen_);
+  Select(oTitelFarbe, ChooseTitleColour, title, title_chosen_);
+  Select(oMenueFarbe, ChooseMenuColour, menu, menu_chosen_);
 }
 
 finalcut::FWidget& fFarben::FirstFocus() {
-  return oBildFarbe[static_cast<std::size_t>(Selected(oBildFarbe))];
+  return oBildFarbe[static_cast<std::size_t>(field_chosen_)];
 }
 
 void fFarben::Close(bool confirmed) {
   confirmed_ = confirmed;
   if (confirmed) {
-    colours_.FieldChoice = Selected(oBildFarbe);
-    colours_.TitleChoice = Selected(oTitelFarbe);
-    colours_.MenuChoice = Selected(oMenueFarbe);
+    colours_.FieldChoice = field_chosen_;
+    colours_.TitleChoice = title_chosen_;
+    colours_.MenuChoice = menu_chosen_;
   }
   hide();
 }

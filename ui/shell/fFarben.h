@@ -9,6 +9,7 @@
 #include "core/colour_settings.h"
 #include "ui/shell/menu_tree.h"
 #include "ui/widgets/colour_option_button.h"
+#include "ui/widgets/option_choice.h"
 
 namespace zp {
 
@@ -43,10 +44,9 @@ class fFarben final : public finalcut::FDialog {
   void InitLayout();
   void InitCallbacks();
   void PlaceGroup(finalcut::FButtonGroup& group, Options& options, int x);
-  void ChooseOnToggle(Options& options, Chooser choose);
-  void Select(Options& options, Chooser choose, int k);
+  void ChooseOnToggle(Options& options, Chooser choose, int& chosen);
+  void Select(Options& options, Chooser choose, int k, int& chosen);
   void SelectChoices(int field, int title, int menu);
-  static int Selected(const Options& options);
   void Close(bool confirmed);
 
   ColourSettings& colours_;
@@ -60,6 +60,10 @@ class fFarben final : public finalcut::FDialog {
   finalcut::FButton bStandart{"&Standard", this};
   finalcut::FButton bAbbrechen{"&Abbrechen", this};
   bool confirmed_ = false;
+  // The element chosen in each group.
+  int field_chosen_ = 0;
+  int title_chosen_ = 0;
+  int menu_chosen_ = 0;
 };
 
 // "&Farben": the colour dialog; the settings are applied when confirmed and

@@ -15,8 +15,6 @@ using finalcut::FSize;
 constexpr int kWidth = 46;
 constexpr int kHeight = 12;
 constexpr int kBarWidth = 40;
-// A scroll bar inside a dialog is placed in outer coordinates.
-const FPoint kScrollbarOffset{1, 2};
 
 // One cell of slider: the bar stands for single values, not for pages.
 void ShowSmallSlider(RangeScroll& bar) {

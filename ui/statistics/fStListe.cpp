@@ -6,6 +6,7 @@
 
 #include "core/draw_store.h"
 #include "core/number_format.h"
+#include "core/text_width.h"
 #include "output/print_layout.h"
 #include "ui/shell/command_frame.h"
 #include "ui/shell/zp_app.h"
@@ -68,7 +69,8 @@ void fStListe::LayoutZusatzzahlOptions() {
   constexpr std::array<int, 3> kOptionLeft = {2, 12, 21};
   for (std::size_t i = 0; i < oZusatzzahl.size(); ++i) {
     // "( ) " before the caption, whose "&" is not shown.
-    const auto width = oZusatzzahl[i].getText().getLength() + 3;
+    const auto width =
+        static_cast<std::size_t>(TextWidth(kZusatzzahlCaptions[i])) + 3;
     oZusatzzahl[i].setGeometry({kOptionLeft[i], 1}, {width, 1}, false);
   }
   oZusatzzahl[0].setChecked();
@@ -108,6 +110,7 @@ void fStListe::InitCallbacks() {
     option.addCallback("clicked", [this] { cb_InputChanged(); });
     option.SetStartHandler([this] { cb_bOKClicked(); });
   }
+  FollowChoice(oZusatzzahl, zusatzzahl_mode_);
 }
 
 finalcut::FWidget& fStListe::FirstFocus() {
@@ -144,11 +147,7 @@ void fStListe::onKeyPress(finalcut::FKeyEvent* ev) {
 }
 
 int fStListe::ZusatzzahlMode() const {
-  for (std::size_t i = 0; i < oZusatzzahl.size(); ++i) {
-    if (oZusatzzahl[i].isChecked())
-      return static_cast<int>(i);
-  }
-  return kWithoutZusatzzahl;
+  return zusatzzahl_mode_;
 }
 
 // Both fields as numbers, written back in the two-character format.

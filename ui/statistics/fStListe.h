@@ -2,6 +2,7 @@
 #define ZP_UI_STATISTICS_FSTLISTE_H_
 
 #include <array>
+#include <string_view>
 
 #include <final/final.h>
 
@@ -9,10 +10,13 @@
 #include "ui/shell/engine_window.h"
 #include "ui/shell/menu_tree.h"
 #include "ui/statistics/result_lists.h"
+#include "ui/widgets/control_array.h"
 #include "ui/widgets/count_box.h"
 #include "ui/widgets/frame_box.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/option_button.h"
+#include "ui/widgets/option_choice.h"
+#include "ui/widgets/wide_text.h"
 
 namespace zp {
 
@@ -62,9 +66,14 @@ class fStListe final : public EngineWindow {
   FrameBox rEingabe{"", this, FrameBox::Content::kInputs};
   std::array<CountBox, 2> tEingabe{CountBox{&rEingabe}, CountBox{&rEingabe}};
   finalcut::FButtonGroup rZusatzzahl{"Auswertung Zusatzzahl", this};
-  std::array<OptionButton, 3> oZusatzzahl{OptionButton{"O&hne", &rZusatzzahl},
-                                          OptionButton{"M&it", &rZusatzzahl},
-                                          OptionButton{"N&ur", &rZusatzzahl}};
+  static constexpr std::array<std::string_view, 3> kZusatzzahlCaptions{
+      "O&hne", "M&it", "N&ur"};
+  // Indexed by Zusatzzahl mode.
+  std::array<OptionButton, 3> oZusatzzahl =
+      ControlArray<OptionButton, 3>([this](std::size_t i) {
+        return OptionButton{Wide(kZusatzzahlCaptions[i]), &rZusatzzahl};
+      });
+  int zusatzzahl_mode_ = kWithoutZusatzzahl;
   ResultLists lists_;
 };
 

@@ -38,13 +38,13 @@ RepetitionWindow::RepetitionWindow(AppState& state, ZpApp& app,
                                    RepetitionKind kind,
                                    std::string_view caption,
                                    finalcut::FWidget* parent)
-    : EngineWindow{state, app, parent}, kind_(kind) {
-  InitLayout(caption);
+    : EngineWindow{state, app, parent}, kind_(kind), caption_(caption) {
+  InitLayout();
   InitCallbacks();
 }
 
-void RepetitionWindow::InitLayout(std::string_view caption) {
-  setText(Wide(caption));
+void RepetitionWindow::InitLayout() {
+  setText(Wide(caption_));
   setGeometry(CentredPosition(*getParentWidget(), kWidth, kHeight),
               {kWidth, kHeight}, false);
   rTreffer.setGeometry({2, 1}, {HitCountPanel::kResultWidth, 5}, false);
@@ -83,19 +83,16 @@ void RepetitionWindow::InitCallbacks() {
   SetAbortButton(bAbbrechen);
   for (OptionButton& option : oWiederholung)
     option.SetStartHandler([this] { cb_bSuchenClicked(); });
+  FollowChoice(oWiederholung, repeat_option_);
 }
 
 int RepetitionWindow::RepeatCount() const {
-  for (std::size_t i = 0; i < oWiederholung.size(); ++i) {
-    if (oWiederholung[i].isChecked())
-      return kFirstRepeatCount + static_cast<int>(i);
-  }
-  return kDefaultRepeatCount;
+  return kFirstRepeatCount + repeat_option_;
 }
 
 void RepetitionWindow::SelectRepeatCount(int repeat_count) {
-  auto& option =
-      oWiederholung[static_cast<std::size_t>(repeat_count - kFirstRepeatCount)];
+  repeat_option_ = repeat_count - kFirstRepeatCount;
+  auto& option = oWiederholung[static_cast<std::size_t>(repeat_option_)];
   option.setChecked();
   if (isShown()) {
     option.setFocus();
@@ -151,7 +148,7 @@ void RepetitionWindow::cb_bSuchenClicked() {
 
 void RepetitionWindow::cb_bDruckenClicked() {
   const ListReport report =
-      RepetitionReport(getText().toString(), searched_repeat_count_, lines_);
+      RepetitionReport(caption_, searched_repeat_count_, lines_);
   const AppState& state = this->state();
   PrintToChosenDestination(app(), [&report, &state](PrintChannel& channel) {
     PrintListReport(channel, state, report, TodayDdMmYy());

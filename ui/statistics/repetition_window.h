@@ -14,6 +14,7 @@
 #include "ui/widgets/hit_count_panel.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/option_button.h"
+#include "ui/widgets/option_choice.h"
 #include "ui/widgets/search_controls.h"
 
 namespace zp {
@@ -39,7 +40,7 @@ class RepetitionWindow : public EngineWindow {
                    std::string_view caption, finalcut::FWidget* parent);
 
  private:
-  void InitLayout(std::string_view caption);
+  void InitLayout();
   void InitCallbacks();
   int RepeatCount() const;
   void SelectRepeatCount(int repeat_count);
@@ -48,6 +49,7 @@ class RepetitionWindow : public EngineWindow {
   void cb_bDruckenClicked();
 
   const RepetitionKind kind_;
+  const std::string caption_;
   HitCountPanel rTreffer{this, kResultWindowCounts};
   Label bzStartjahr{this};
   CountBox tStartjahr{this};
@@ -66,6 +68,7 @@ class RepetitionWindow : public EngineWindow {
   std::vector<std::string> lines_;
   std::string progress_text_;
   int searched_repeat_count_ = 0;
+  int repeat_option_ = 0;  // index into oWiederholung
 };
 
 // "Viererwiederholungen": four-number sets found in 2, 3 or 4 and more draws.

@@ -7,6 +7,10 @@
 
 namespace zp {
 
+// A scroll bar inside a dialog is placed in the dialog's outer
+// coordinates: add this to its client position.
+inline const finalcut::FPoint kScrollbarOffset{1, 2};
+
 // A scroll bar that moves itself: arrows by the small change, the track by
 // the large change, dragging to any value, all clamped to min..max. It takes
 // the keyboard focus (Left/Up and Right/Down small, PgUp/PgDn large,
