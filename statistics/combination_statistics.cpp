@@ -4,15 +4,15 @@
 #include "core/draw_store.h"
 #include "core/number_format.h"
 #include "statistics/frequency_statistics.h"
-#include "statistics/statistic_run.h"
+#include "statistics/statistic_parts.h"
 
 // The statistics that score one mask per column: pairs, triples and runs of
 // neighbours.
 
 namespace zp {
 
-using statistic_run::ColumnLines;
-using statistic_run::Completed;
+using statistic_parts::ColumnLines;
+using statistic_parts::CompletedResult;
 
 namespace {
 
@@ -58,8 +58,8 @@ bool ScoreWithFixed(const AppState& state, EngineHost& host,
 
 StatisticResult NumberChartResult(const AppState& state, const ResultValues& v,
                                   std::vector<std::string> lines) {
-  return Completed(v, std::move(lines), state.NumberRangeMax,
-                   FixedRulerRows(RulerSet::kNumbers));
+  return CompletedResult(v, std::move(lines), state.NumberRangeMax,
+                         FixedRulerRows(RulerSet::kNumbers));
 }
 
 }  // namespace
@@ -120,8 +120,8 @@ StatisticResult NeighbourGroupCounts(const AppState& state,
       line += FormatNumber2(x) + " ";
     return line;
   });
-  return Completed(v, std::move(lines), kRunChartColumns,
-                   FixedRulerRows(RulerSet::kRuns));
+  return CompletedResult(v, std::move(lines), kRunChartColumns,
+                         FixedRulerRows(RulerSet::kRuns));
 }
 
 }  // namespace zp

@@ -7,16 +7,16 @@
 
 #include "core/draw_store.h"
 #include "core/number_format.h"
-#include "statistics/statistic_run.h"
+#include "statistics/statistic_parts.h"
 
 namespace zp {
 
-using statistic_run::ColumnLines;
-using statistic_run::Completed;
-using statistic_run::DrawContains;
-using statistic_run::ForEachCountedNumber;
-using statistic_run::ForEachDrawInRange;
-using statistic_run::RecordRecency;
+using statistic_parts::ColumnLines;
+using statistic_parts::CompletedResult;
+using statistic_parts::DrawContains;
+using statistic_parts::ForEachCountedNumber;
+using statistic_parts::ForEachDrawInRange;
+using statistic_parts::RecordRecency;
 
 namespace {
 
@@ -45,13 +45,13 @@ std::vector<std::string> NumberLines(const AppState& state,
 }
 
 StatisticResult NumberResult(const AppState& state, const ResultValues& v) {
-  return Completed(v, NumberLines(state, v), state.NumberRangeMax,
-                   FixedRulerRows(RulerSet::kNumbers));
+  return CompletedResult(v, NumberLines(state, v), state.NumberRangeMax,
+                         FixedRulerRows(RulerSet::kNumbers));
 }
 
 // The forward pass of "A" into v.
-bool CountNumbersForward(const AppState& state, EngineHost& host, int mode,
-                         int total, ResultValues& v) {
+bool CountNumbersForward(const AppState& state, EngineHost& host,
+                         ZusatzzahlMode mode, int total, ResultValues& v) {
   return ForEachDrawInRange(state, host, total, [&](int i) {
     ForEachCountedNumber(DecodeDrawAt(state, i), mode, [&](int n) { ++v[n]; });
   });
@@ -96,8 +96,8 @@ StatisticResult WeeksSinceLastDrawn(const AppState& state,
       [&](int j) {
         return "Vor " + FormatCount3(v[j]) + " Wo. die " + FormatNumber2(j);
       });
-  return Completed(v, std::move(lines), state.NumberRangeMax,
-                   FixedRulerRows(RulerSet::kNumbers));
+  return CompletedResult(v, std::move(lines), state.NumberRangeMax,
+                         FixedRulerRows(RulerSet::kNumbers));
 }
 
 StatisticResult FrequencyTimesRecency(const AppState& state,
@@ -116,8 +116,8 @@ StatisticResult FrequencyTimesRecency(const AppState& state,
   auto lines = ColumnLines(1, state.NumberRangeMax, [&](int j) {
     return FormatCount5(std::abs(v[j])) + " die Zahl " + FormatNumber2(j);
   });
-  return Completed(v, std::move(lines), state.NumberRangeMax,
-                   FixedRulerRows(RulerSet::kNumbers));
+  return CompletedResult(v, std::move(lines), state.NumberRangeMax,
+                         FixedRulerRows(RulerSet::kNumbers));
 }
 
 StatisticResult RedrawIntervals(const AppState& state,
@@ -138,8 +138,8 @@ StatisticResult RedrawIntervals(const AppState& state,
   auto lines = ColumnLines(1, kGapColumns, [&](int j) {
     return FormatCount4(v[j]) + " mal nach " + FormatNumber2(j) + " Wo.";
   });
-  return Completed(v, std::move(lines), kGapChartColumns,
-                   FixedRulerRows(RulerSet::kGaps));
+  return CompletedResult(v, std::move(lines), kGapChartColumns,
+                         FixedRulerRows(RulerSet::kGaps));
 }
 
 StatisticResult FollowingDrawCounts(const AppState& state,
@@ -169,8 +169,8 @@ StatisticResult WeekDistribution(const AppState& state,
   auto lines = ColumnLines(1, kWeeksPerYear, [&](int j) {
     return FormatCount4(v[j]) + " mal in der " + FormatNumber2(j) + ". Woche";
   });
-  return Completed(v, std::move(lines), kWeeksPerYear,
-                   FixedRulerRows(RulerSet::kWeeks));
+  return CompletedResult(v, std::move(lines), kWeeksPerYear,
+                         FixedRulerRows(RulerSet::kWeeks));
 }
 
 int YearColumnCount(const AppState& state) {
@@ -200,8 +200,8 @@ StatisticResult YearDistribution(const AppState& state,
     return FormatCount4(v[j]) + " mal im Jahr " + FormatCount4(1954 + j);
   });
   const int first_year = YearChartFirstYear(state);
-  return Completed(v, std::move(lines), kYearChartColumns,
-                   YearRulerRows(first_year), first_year - 1955);
+  return CompletedResult(v, std::move(lines), kYearChartColumns,
+                         YearRulerRows(first_year), first_year - 1955);
 }
 
 StatisticResult GroupDistribution(const AppState& state, const StatisticInputs&,
@@ -216,8 +216,8 @@ StatisticResult GroupDistribution(const AppState& state, const StatisticInputs&,
   auto lines = ColumnLines(1, kGroups, [&](int j) {
     return FormatCount4(v[j]) + " * Gruppe" + GroupText(j);
   });
-  return Completed(v, std::move(lines), kGroups,
-                   FixedRulerRows(RulerSet::kGroups));
+  return CompletedResult(v, std::move(lines), kGroups,
+                         FixedRulerRows(RulerSet::kGroups));
 }
 
 StatisticResult PositionCounts(const AppState& state, const StatisticInputs& in,

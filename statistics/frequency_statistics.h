@@ -14,14 +14,17 @@ namespace zp {
 // Which numbers of a draw count: 0 = the six numbers ("ohne"), 1 = the six
 // and the Zusatzzahl ("mit"), 2 = only the Zusatzzahl ("nur"). A draw
 // without Zusatzzahl counts it as the number 50.
-inline constexpr int kWithoutZusatzzahl = 0;
-inline constexpr int kWithZusatzzahl = 1;
-inline constexpr int kOnlyZusatzzahl = 2;
+// The values are the indices of the window's options.
+enum ZusatzzahlMode : int {
+  kWithoutZusatzzahl = 0,
+  kWithZusatzzahl = 1,
+  kOnlyZusatzzahl = 2,
+};
 
 struct StatisticInputs {
   int value1 = 0;  // the number p, the group size or the position k
   int value2 = 0;  // the second number q of the triples
-  int zusatzzahl_mode = kWithoutZusatzzahl;
+  ZusatzzahlMode zusatzzahl_mode = kWithoutZusatzzahl;
 };
 
 // What a statistic shows.

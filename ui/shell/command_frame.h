@@ -2,7 +2,7 @@
 #define ZP_UI_SHELL_COMMAND_FRAME_H_
 
 // The frame every menu command runs in. A command is a row of the command
-// table (ui/command_table.h): a function of its id and the application
+// table (ui/shell/command_table.h): a function of its id and the application
 // object, for example:
 //
 //   void WieOftCommand(CommandId id, ZpApp& app) {

@@ -310,7 +310,7 @@ void fStZahlen::HandleDigit(int digit) {
     key_buffer_ = std::to_string(digit);
     SetHelpLine(key_buffer_);
     StopKeyTimer();
-    zeit_timer_ = addTimer(kKeyTimeoutMs);
+    zZeit = addTimer(kKeyTimeoutMs);
     return;
   }
   const int n = (key_buffer_[0] - '0') * 10 + digit;
@@ -322,13 +322,13 @@ void fStZahlen::HandleDigit(int digit) {
 }
 
 void fStZahlen::StopKeyTimer() {
-  if (zeit_timer_ != 0)
-    delTimer(zeit_timer_);
-  zeit_timer_ = 0;
+  if (zZeit != 0)
+    delTimer(zZeit);
+  zZeit = 0;
 }
 
 void fStZahlen::onTimer(finalcut::FTimerEvent* ev) {
-  if (ev->getTimerId() != zeit_timer_)
+  if (ev->getTimerId() != zZeit)
     return;
   key_buffer_.clear();
   StopKeyTimer();

@@ -137,7 +137,7 @@ class fStZahlen final : public finalcut::FWindow {
   std::string key_buffer_;  // NumberKeyBuffer: the first typed digit
   std::deque<int> pending_digits_;
   bool handling_digits_ = false;
-  int zeit_timer_ = 0;  // Zeit; 0 while off
+  int zZeit = 0;  // the key timer Zeit; 0 while off
   bool busy_ = false;
 };
 

@@ -19,7 +19,7 @@ class ZpApp;
 
 // The main window: the menu bar and, below it, the always-open number-field
 // window. Every menu item runs its row of the command table
-// (ui/command_table.h).
+// (ui/shell/command_table.h).
 class fZPMDI final : public finalcut::FWidget {
  public:
   fZPMDI(AppState& state, ZpApp& app, finalcut::FWidget* parent);

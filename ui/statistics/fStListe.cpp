@@ -117,7 +117,7 @@ finalcut::FWidget& fStListe::FirstFocus() {
   if (!entry_.input_frame.empty())
     return tEingabe[0];
   if (entry_.zusatzzahl_frame)
-    return oZusatzzahl[static_cast<std::size_t>(ZusatzzahlMode())];
+    return oZusatzzahl[static_cast<std::size_t>(ChosenZusatzzahlMode())];
   return bOK;
 }
 
@@ -146,14 +146,14 @@ void fStListe::onKeyPress(finalcut::FKeyEvent* ev) {
   EngineWindow::onKeyPress(ev);
 }
 
-int fStListe::ZusatzzahlMode() const {
-  return zusatzzahl_mode_;
+ZusatzzahlMode fStListe::ChosenZusatzzahlMode() const {
+  return static_cast<ZusatzzahlMode>(zusatzzahl_mode_);
 }
 
 // Both fields as numbers, written back in the two-character format.
 StatisticInputs fStListe::ReadInputs() {
   StatisticInputs in;
-  in.zusatzzahl_mode = ZusatzzahlMode();
+  in.zusatzzahl_mode = ChosenZusatzzahlMode();
   in.value1 = NumberFieldValue(tEingabe[0].getText().toString());
   in.value2 = NumberFieldValue(tEingabe[1].getText().toString());
   tEingabe[0].setText(Wide(FormatNumber2(in.value1)));
@@ -202,9 +202,9 @@ void fStListe::cb_bGrafikClicked() {
 }
 
 void fStListe::cb_bDruckenClicked() {
-  const std::string subtitle =
-      StatisticSubtitle(entry_, tEingabe[0].getText().toString(),
-                        tEingabe[1].getText().toString(), ZusatzzahlMode());
+  const std::string subtitle = StatisticSubtitle(
+      entry_, tEingabe[0].getText().toString(),
+      tEingabe[1].getText().toString(), ChosenZusatzzahlMode());
   lists_.Print({std::string(entry_.caption), subtitle, kHeaderWithRange});
 }
 

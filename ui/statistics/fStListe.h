@@ -52,7 +52,7 @@ class fStListe final : public EngineWindow {
   void cb_InputChanged();
 
   StatisticInputs ReadInputs();
-  int ZusatzzahlMode() const;
+  ZusatzzahlMode ChosenZusatzzahlMode() const;
   void EnableResultButtons(bool enabled);
   void ShowResult(const StatisticResult& result);
 
@@ -73,7 +73,7 @@ class fStListe final : public EngineWindow {
       ControlArray<OptionButton, 3>([this](std::size_t i) {
         return OptionButton{Wide(kZusatzzahlCaptions[i]), &rZusatzzahl};
       });
-  int zusatzzahl_mode_ = kWithoutZusatzzahl;
+  int zusatzzahl_mode_ = kWithoutZusatzzahl;  // the checked oZusatzzahl
   ResultLists lists_;
 };
 

@@ -272,7 +272,7 @@ TEST_F(FrequencyStatisticsTest, AStoppedRunShowsNothingAndRestoresTheRow) {
     SCOPED_TRACE(entry.code);
     StoppingHost host(3);
     const StatisticResult result =
-        RunStatistic(state_, entry.code, {2, 3, 0}, host);
+        RunStatistic(state_, entry.code, {2, 3, kWithoutZusatzzahl}, host);
     EXPECT_FALSE(result.completed);
     EXPECT_TRUE(result.lines.Normal().empty());
     EXPECT_TRUE(result.lines.Sorted().empty());
@@ -401,7 +401,8 @@ TEST(FrequencyStatisticsYearTest, YearsBeforeAndAfter2014) {
     SCOPED_TRACE(c.end_year);
     SetEvaluationRange(state, kFirstRangePosition,
                        MakeRangePosition(53, c.end_year - 1900));
-    const StatisticResult result = RunStatistic(state, "G", {1, 0, 0});
+    const StatisticResult result =
+        RunStatistic(state, "G", {1, 0, kWithoutZusatzzahl});
     ASSERT_EQ(static_cast<int>(result.lines.Normal().size()), c.line_count);
     EXPECT_EQ(result.lines.Normal().back(), c.last_line);
     // The draw of 1954 has no column.
@@ -443,7 +444,8 @@ TEST(StatisticInputTest, Refusals) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(std::to_string(static_cast<int>(c.rule)) + ": " +
                  std::to_string(c.value1) + " " + std::to_string(c.value2));
-    EXPECT_EQ(InputsAcceptable(c.rule, {c.value1, c.value2, 0}, c.number_range),
+    EXPECT_EQ(InputsAcceptable(c.rule, {c.value1, c.value2, kWithoutZusatzzahl},
+                               c.number_range),
               c.accepted);
   }
 }

@@ -1,13 +1,13 @@
-#include "statistics/statistic_run.h"
+#include "statistics/statistic_parts.h"
 
 #include <utility>
 
 #include "statistics/bar_chart.h"
 #include "statistics/statistic_lists.h"
 
-namespace zp::statistic_run {
+namespace zp::statistic_parts {
 
-bool DrawContains(const std::uint16_t* w, int p, int mode) {
+bool DrawContains(const std::uint16_t* w, int p, ZusatzzahlMode mode) {
   const NumberMask six{w[1], w[2], w[3],
                        static_cast<std::uint16_t>(w[4] & 0xFF)};
   const bool in_six = MaskContains(p, six) != 0;
@@ -22,7 +22,7 @@ bool DrawContains(const std::uint16_t* w, int p, int mode) {
   }
 }
 
-bool RecordRecency(const AppState& state, EngineHost& host, int mode,
+bool RecordRecency(const AppState& state, EngineHost& host, ZusatzzahlMode mode,
                    std::span<int> recency) {
   constexpr int kMaxBack = 300;
   int i = DrawStoreEnd(state) - kWordsPerDraw;
@@ -44,9 +44,9 @@ bool RecordRecency(const AppState& state, EngineHost& host, int mode,
   return true;
 }
 
-StatisticResult Completed(const ResultValues& values,
-                          std::vector<std::string> lines, int columns,
-                          const RulerRows& ruler, int offset) {
+StatisticResult CompletedResult(const ResultValues& values,
+                                std::vector<std::string> lines, int columns,
+                                const RulerRows& ruler, int offset) {
   StatisticResult result;
   result.completed = true;
   result.values = values;
@@ -61,4 +61,4 @@ StatisticResult Completed(const ResultValues& values,
   return result;
 }
 
-}  // namespace zp::statistic_run
+}  // namespace zp::statistic_parts

@@ -1,5 +1,5 @@
-#ifndef ZP_STATISTICS_STATISTIC_RUN_H_
-#define ZP_STATISTICS_STATISTIC_RUN_H_
+#ifndef ZP_STATISTICS_STATISTIC_PARTS_H_
+#define ZP_STATISTICS_STATISTIC_PARTS_H_
 
 // Pieces shared by the engines of the frequency statistics.
 
@@ -14,12 +14,13 @@
 #include "statistics/frequency_statistics.h"
 #include "statistics/statistic_rulers.h"
 
-namespace zp::statistic_run {
+namespace zp::statistic_parts {
 
 // The draw's six numbers, or its Zusatzzahl, or both, by mode: the numbers
 // a draw counts for.
 template <class Count>
-void ForEachCountedNumber(const DecodedDraw& draw, int mode, Count count) {
+void ForEachCountedNumber(const DecodedDraw& draw, ZusatzzahlMode mode,
+                          Count count) {
   if (mode < kOnlyZusatzzahl) {
     for (int n : draw.numbers)
       count(n);
@@ -29,7 +30,7 @@ void ForEachCountedNumber(const DecodedDraw& draw, int mode, Count count) {
 }
 
 // Whether the draw at w contains p by mode.
-bool DrawContains(const std::uint16_t* w, int p, int mode);
+bool DrawContains(const std::uint16_t* w, int p, ZusatzzahlMode mode);
 
 // Visits the draws of the range in store order, as the forward statistics
 // do: before each draw pending events run and the run ends when the host
@@ -59,7 +60,7 @@ bool ForEachDrawInRange(const AppState& state, EngineHost& host, int total,
 // Walks back from the last draw of the range over at most 300 store
 // positions; each draw in range records back (1 = that last draw) for its
 // counted numbers where recency is still 0. Returns false when stopped.
-bool RecordRecency(const AppState& state, EngineHost& host, int mode,
+bool RecordRecency(const AppState& state, EngineHost& host, ZusatzzahlMode mode,
                    std::span<int> recency);
 
 // The lines of the columns first..last for which include(j) holds, made by
@@ -82,10 +83,10 @@ std::vector<std::string> ColumnLines(int first, int last, Line line) {
 
 // The result of a completed run: the values, the lines in column order and
 // sorted, and the chart over values[offset + 1 .. offset + columns].
-StatisticResult Completed(const ResultValues& values,
-                          std::vector<std::string> lines, int columns,
-                          const RulerRows& ruler, int offset = 0);
+StatisticResult CompletedResult(const ResultValues& values,
+                                std::vector<std::string> lines, int columns,
+                                const RulerRows& ruler, int offset = 0);
 
-}  // namespace zp::statistic_run
+}  // namespace zp::statistic_parts
 
-#endif  // ZP_STATISTICS_STATISTIC_RUN_H_
+#endif  // ZP_STATISTICS_STATISTIC_PARTS_H_
