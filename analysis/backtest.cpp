@@ -7,6 +7,7 @@
 #include <numeric>
 #include <thread>
 
+#include "core/app_state.h"
 #include "core/draw_store.h"
 
 namespace zp {

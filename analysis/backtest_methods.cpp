@@ -4,6 +4,7 @@
 #include <cctype>
 #include <optional>
 
+#include "core/app_state.h"
 #include "core/draw_store.h"
 #include "determinations/hit_score.h"
 #include "determinations/horoscope.h"

@@ -4,6 +4,7 @@
 #include <bit>
 #include <numeric>
 
+#include "core/app_state.h"
 #include "core/hit_class.h"
 #include "core/lookup_tables.h"
 #include "core/score_kernel.h"

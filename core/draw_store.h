@@ -5,8 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
+#include "core/draw.h"
 #include "core/engine_host.h"
+#include "core/state_draws.h"
 
 namespace zp {
 
@@ -34,8 +36,8 @@ std::array<std::uint16_t, 5> EncodeDraw(int week, int year_code,
 bool StoreDraw(AppState& state, int week, int year, const Row& numbers,
                int zusatzzahl, int word_index);
 DecodedDraw DecodeDraw(const std::uint16_t* words);
-inline DecodedDraw DecodeDrawAt(const AppState& state, int word_index) {
-  return DecodeDraw(&state.DrawStore[word_index]);
+inline DecodedDraw DecodeDrawAt(const DrawData& draws, int word_index) {
+  return DecodeDraw(&draws.DrawStore[word_index]);
 }
 
 // Nonzero when n (1..49) is in the mask; 0 for any n outside 1..49.

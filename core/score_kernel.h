@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
 #include "core/draw.h"
 
 // The scoring loops are built twice on x86-64, with and without the popcnt

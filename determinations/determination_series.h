@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
 #include "core/engine_host.h"
 #include "core/system_info.h"
 

@@ -1,5 +1,6 @@
 #include "determinations/draw_gaps.h"
 
+#include "core/app_state.h"
 #include "core/draw_store.h"
 #include "core/number_format.h"
 

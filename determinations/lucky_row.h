@@ -3,7 +3,7 @@
 
 #include <random>
 
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
 #include "core/engine_host.h"
 #include "determinations/hit_score.h"
 #include "determinations/row_drawing.h"

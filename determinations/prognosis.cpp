@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/app_state.h"
 #include "core/draw_store.h"
 #include "core/number_format.h"
 #include "determinations/row_drawing.h"

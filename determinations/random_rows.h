@@ -5,7 +5,7 @@
 #include <random>
 #include <string_view>
 
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
 #include "core/engine_host.h"
 #include "determinations/row_drawing.h"
 

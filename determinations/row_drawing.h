@@ -3,7 +3,8 @@
 
 #include <random>
 
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
+#include "core/draw.h"
 #include "core/engine_host.h"
 
 namespace zp {

@@ -1,5 +1,6 @@
 #include "determinations/winning_numbers.h"
 
+#include "core/app_state.h"
 #include "core/draw_store.h"
 #include "determinations/row_drawing.h"
 

@@ -4,7 +4,8 @@
 #include <array>
 #include <random>
 
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
+#include "core/draw.h"
 #include "core/engine_host.h"
 #include "determinations/row_drawing.h"
 

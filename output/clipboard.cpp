@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/app_state.h"
 #include "core/hit_class.h"
 #include "core/number_format.h"
 #include "core/text_width.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
 #include "output/print_channel.h"
 #include "statistics/hit_analysis.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
 
 namespace zp {
 

@@ -3,7 +3,7 @@
 
 #include <final/final.h>
 
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
 #include "maintenance/draw_list.h"
 #include "ui/shell/menu_tree.h"
 #include "ui/widgets/label.h"

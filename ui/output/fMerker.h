@@ -3,7 +3,7 @@
 
 #include <final/final.h>
 
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
 #include "ui/widgets/run_modal.h"
 #include "ui/widgets/text_edit.h"
 

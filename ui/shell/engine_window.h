@@ -6,7 +6,8 @@
 
 #include <final/final.h>
 
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
+#include "core/draw.h"
 #include "core/engine_host.h"
 #include "core/host_updates.h"
 #include "ui/shell/abortable_dialog.h"

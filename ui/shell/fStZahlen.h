@@ -8,7 +8,7 @@
 
 #include <final/final.h>
 
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
 #include "core/engine_host.h"
 #include "ui/shell/number_field.h"
 #include "ui/shell/result_panels.h"

@@ -8,7 +8,7 @@
 
 #include <final/final.h>
 
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
 #include "ui/shell/fMeldung.h"
 #include "ui/shell/fStZahlen.h"
 #include "ui/shell/menu_tree.h"

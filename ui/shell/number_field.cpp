@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/app_state.h"
 #include "core/draw_store.h"
 #include "ui/widgets/colours.h"
 

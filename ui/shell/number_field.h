@@ -6,7 +6,7 @@
 
 #include <final/final.h>
 
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
 #include "core/draw.h"
 #include "ui/widgets/box_label.h"
 #include "ui/widgets/control_array.h"

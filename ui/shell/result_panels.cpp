@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/app_state.h"
 #include "core/hit_class.h"
 #include "statistics/hit_analysis.h"
 #include "ui/shell/command_frame.h"

@@ -7,7 +7,7 @@
 
 #include <final/final.h>
 
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
 #include "statistics/hit_analysis.h"
 #include "ui/widgets/frame_box.h"
 #include "ui/widgets/panel_scroll.h"

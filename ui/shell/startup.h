@@ -1,7 +1,7 @@
 #ifndef ZP_UI_SHELL_STARTUP_H_
 #define ZP_UI_SHELL_STARTUP_H_
 
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
 
 namespace zp {
 

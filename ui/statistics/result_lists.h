@@ -6,7 +6,8 @@
 
 #include <final/final.h>
 
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
+#include "core/colour_settings.h"
 #include "output/print_channel.h"
 #include "statistics/statistic_lists.h"
 #include "ui/widgets/focus_group.h"

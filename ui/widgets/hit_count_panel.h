@@ -7,7 +7,9 @@
 
 #include <final/final.h>
 
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
+#include "core/colour_settings.h"
+#include "core/draw.h"
 #include "ui/widgets/click_label.h"
 #include "ui/widgets/control_array.h"
 #include "ui/widgets/frame_box.h"

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/app_state.h"
 #include "output/print_layout.h"
 #include "tests/unit/support/temp_dir.h"
 

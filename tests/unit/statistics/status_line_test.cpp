@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/app_state.h"
 #include "core/draw_store.h"
 
 namespace zp {

@@ -1,13 +1,12 @@
-#include "core/app_state.h"
+#include "core/state_range.h"
 
 namespace zp {
 
-AppState::AppState() : DrawStore(kStoreWords, 0) {
-  MarkState.fill(kUnmarked);
+RangeData::RangeData() {
   ResetRangeFlags(*this);
 }
 
-void ResetRangeFlags(AppState& state) {
+void ResetRangeFlags(RangeData& state) {
   for (auto& row : state.RangeFlagTable) {
     row.fill(true);
     row[0] = false;  // week 0 is never the week of a draw
