@@ -20,6 +20,7 @@ itself. Checked are:
     check_engine_layer.py build/test/compile_commands.json
 """
 
+import collections
 import json
 import os
 import re
@@ -88,8 +89,18 @@ def repository_files(root):
     return sorted(f for f in files if f.endswith(CPP_SUFFIXES))
 
 
+# The kinds of crossing, as the summary counts them.
+TOOLKIT_OUTSIDE_UI = "toolkit includes outside ui/"
+INTO_UI = "includes of ui/ from outside it"
+CORE_UP = "includes from core/ into another folder"
+RUN_FLAG_NAMED = "names of the run flag outside ui/"
+ENGINE_REACHES_TOOLKIT = "engine sources reaching the toolkit"
+KINDS = (TOOLKIT_OUTSIDE_UI, INTO_UI, CORE_UP, RUN_FLAG_NAMED,
+         ENGINE_REACHES_TOOLKIT)
+
+
 def source_problems(path, text):
-    """What a repository file does against the layers, one line each."""
+    """What a repository file does against the layers: (kind, line) each."""
     problems = []
     in_ui = path.startswith("ui/")
     for match in INCLUDE.finditer(text):
@@ -97,21 +108,24 @@ def source_problems(path, text):
         line = text.count("\n", 0, match.start()) + 1
         where = "%s:%d" % (path, line)
         if bracket == "<" and header.startswith("final/") and not in_ui:
-            problems.append("%s includes the toolkit (%s) outside ui/"
-                            % (where, header))
+            problems.append((TOOLKIT_OUTSIDE_UI,
+                             "%s includes the toolkit (%s) outside ui/"
+                             % (where, header)))
         if bracket != '"':
             continue
         if header.startswith("ui/") and not in_ui and \
                 not path.startswith(UI_TESTS):
-            problems.append("%s includes %s of the windows" % (where, header))
+            problems.append((INTO_UI, "%s includes %s of the windows"
+                             % (where, header)))
         if path.startswith("core/") and "/" in header and \
                 not header.startswith("core/"):
-            problems.append("%s: core/ includes %s" % (where, header))
+            problems.append((CORE_UP, "%s: core/ includes %s" % (where, header)))
     if not in_ui:
         for match in RUN_FLAG.finditer(text):
             line = text.count("\n", 0, match.start()) + 1
-            problems.append("%s:%d names the windows' run flag %s"
-                            % (path, line, match.group(1)))
+            problems.append((RUN_FLAG_NAMED,
+                             "%s:%d names the windows' run flag %s"
+                             % (path, line, match.group(1))))
     return problems
 
 
@@ -132,8 +146,9 @@ def check_engine(database):
     for entry in entries:
         headers = toolkit_headers(entry)
         if headers:
-            problems.append("%s reaches the toolkit:\n  %s"
-                            % (entry["file"], "\n  ".join(headers[:5])))
+            problems.append((ENGINE_REACHES_TOOLKIT,
+                             "%s reaches the toolkit:\n  %s"
+                             % (entry["file"], "\n  ".join(headers[:5]))))
     return len(entries), problems
 
 
@@ -143,8 +158,11 @@ def main():
     engine_count, engine_problems = check_engine(sys.argv[1])
     file_count, file_problems = check_sources(SOURCE_ROOT)
     problems = engine_problems + file_problems
-    for problem in problems:
+    for _, problem in problems:
         print(problem)
+    counts = collections.Counter(kind for kind, _ in problems)
+    print("against the layers: " +
+          ", ".join("%d %s" % (counts[kind], kind) for kind in KINDS))
     if problems:
         sys.exit("the layers are crossed: toolkit code only under ui/, no "
                  "engine file reaches ui/, core/ includes only core/")
