@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app_state.h"
 #include "core/draw_store.h"
 #include "core/error_text.h"
 #include "output/system_file_evaluation.h"
