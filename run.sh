@@ -11,7 +11,7 @@ cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/release -j "$(nproc)" --target zpdos zpstart
 
 mkdir -p work
-ln -sfn ../build/release/ui/zpdos work/zpdos
+ln -sfn ../build/release/ui/shell/zpdos work/zpdos
 ln -sfn ../build/release/launcher/zpstart work/zpstart
 ln -sfn ../help/ZPDOS.HLP work/ZPDOS.HLP
 # The user's own lottery files are never overwritten, nor a link of the

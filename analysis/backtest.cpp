@@ -7,6 +7,7 @@
 #include <numeric>
 #include <thread>
 
+#include "core/app_state.h"
 #include "core/draw_store.h"
 
 namespace zp {
@@ -73,7 +74,6 @@ void RunShare(const AppState& state, const BacktestMethod& method,
   BuildLookupTables(history);
   history.NumberRangeMax = state.NumberRangeMax;
   SetEvaluationRange(history, kFirstRangePosition, kLastRangePosition);
-  history.EvaluationActive = kEvaluationRunning;
   history.StoreIsNew = false;
   const int total = DrawCount(state);
   int held = 0;  // draws copied into the history

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "analysis/probability.h"
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
 
 namespace zp {
 
@@ -15,8 +15,8 @@ namespace zp {
 // history holds only the draws before that draw, every one in range, and
 // may be changed by the method (marked row, hit classes); random is seeded
 // for that draw alone.
-using BacktestMethod =
-    std::function<std::vector<int>(AppState& history, std::mt19937& random)>;
+using BacktestMethod = std::function<std::vector<int>(const AppState& history,
+                                                      std::mt19937& random)>;
 
 struct BacktestResult {
   int draws = 0;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <optional>
 
+#include "core/app_state.h"
 #include "core/draw_store.h"
 #include "determinations/hit_score.h"
 #include "determinations/horoscope.h"
@@ -17,20 +18,24 @@ namespace {
 constexpr const char* kMethods =
     "prognose, glueck, pech, horoskop, haeufig, selten, ueberfaellig, zufall";
 
-std::vector<int> MarkedRowOf(const AppState& state) {
-  return {state.MarkedNumbers.begin() + 1,
-          state.MarkedNumbers.begin() + 1 + state.MarkedCount};
+std::vector<int> NumbersOf(const NumberMask& row) {
+  std::vector<int> numbers;
+  for (int n = 1; n <= kHighestNumber; ++n) {
+    if (MaskContains(n, row))
+      numbers.push_back(n);
+  }
+  return numbers;
 }
 
 // Lets the random rows' engine draw one whole row: it stops between rows
-// once the evaluation is no longer active.
+// once it has pumped.
 class OneRowHost final : public EngineHost {
  public:
-  explicit OneRowHost(AppState& state) : state_(state) {}
-  void DoEvents() override { state_.EvaluationActive = kEvaluationIdle; }
+  void DoEvents() override { stopped_ = true; }
+  bool Stopped() const override { return stopped_; }
 
  private:
-  AppState& state_;
+  bool stopped_ = false;
 };
 
 std::string Folded(std::string_view text) {
@@ -76,14 +81,13 @@ std::optional<PrognosisKind> PrognosisKindOf(const std::string& name) {
   return std::nullopt;
 }
 
-std::vector<int> LuckRow(AppState& history, std::mt19937& random, int k,
+std::vector<int> LuckRow(const AppState& history, std::mt19937& random, int k,
                          LuckMode mode) {
-  ClearNumberField(history);
   const auto determine =
       mode == LuckMode::kLucky ? DetermineLuckyRow : DetermineUnluckyRow;
-  determine(history, NullHost(), random, k, RowStart::kRandomTriple,
-            kAllClassesConsidered);
-  return MarkedRowOf(history);
+  return NumbersOf(determine(history, random, k, RowStart::kRandomTriple,
+                             kAllClassesConsidered, NullHost())
+                       .row);
 }
 
 }  // namespace
@@ -93,24 +97,27 @@ BacktestMethod MakeBacktestMethod(const std::string& name,
                                   std::string& problem) {
   const int k = settings.row_size;
   if (name == "haeufig")
-    return [k](AppState& h, std::mt19937&) { return MostDrawnNumbers(h, k); };
+    return [k](const AppState& h, std::mt19937&) {
+      return MostDrawnNumbers(h, k);
+    };
   if (name == "selten")
-    return [k](AppState& h, std::mt19937&) { return LeastDrawnNumbers(h, k); };
+    return [k](const AppState& h, std::mt19937&) {
+      return LeastDrawnNumbers(h, k);
+    };
   if (name == "ueberfaellig")
-    return
-        [k](AppState& h, std::mt19937&) { return LongestAbsentNumbers(h, k); };
+    return [k](const AppState& h, std::mt19937&) {
+      return LongestAbsentNumbers(h, k);
+    };
   if (name == "zufall")
-    return [k](AppState& h, std::mt19937& random) {
-      OneRowHost host(h);
-      ClearNumberField(h);
-      ShuffleRandomRow(h, host, random, k);
-      h.EvaluationActive = kEvaluationRunning;
-      return MarkedRowOf(h);
+    return [k](const AppState& h, std::mt19937& random) {
+      OneRowHost host;
+      const auto shuffled = ShuffleRandomRow(h, random, k, host);
+      return shuffled ? NumbersOf(shuffled->row) : std::vector<int>{};
     };
   if (name == "glueck" || name == "pech") {
     const LuckMode mode =
         name == "glueck" ? LuckMode::kLucky : LuckMode::kUnlucky;
-    return [k, mode](AppState& h, std::mt19937& random) {
+    return [k, mode](const AppState& h, std::mt19937& random) {
       return LuckRow(h, random, k, mode);
     };
   }
@@ -121,7 +128,7 @@ BacktestMethod MakeBacktestMethod(const std::string& name,
                 " (haeufigkeit, ausbleiber, ausgleich)";
       return {};
     }
-    return [kind = *kind](AppState& h, std::mt19937&) {
+    return [kind = *kind](const AppState& h, std::mt19937&) {
       FollowTable follow;
       CountFollowers(h, NullHost(), DrawCount(h), follow);
       return PrognosisNumbers(follow, h.NumberRangeMax, kind);
@@ -134,7 +141,7 @@ BacktestMethod MakeBacktestMethod(const std::string& name,
       return {};
     }
     const int sign_number = SignNumberOf(*sign);
-    return [sign_number](AppState& h, std::mt19937&) -> std::vector<int> {
+    return [sign_number](const AppState& h, std::mt19937&) -> std::vector<int> {
       const int end = DrawStoreEnd(h);
       if (end == 0)
         return {};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/app_state.h"
 #include "core/draw_store.h"
 #include "core/number_format.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "analysis/probability.h"
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
 
 namespace zp {
 

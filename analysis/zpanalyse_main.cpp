@@ -17,6 +17,7 @@
 
 #include "analysis/analysis_report.h"
 #include "analysis/backtest_methods.h"
+#include "core/app_state.h"
 #include "core/command_line.h"
 #include "core/draw_store.h"
 #include "core/error_text.h"

@@ -1,8 +1,10 @@
 #include "core/draw_store.h"
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
 
+#include "core/app_state.h"
 #include "core/hit_class.h"
 #include "core/lookup_tables.h"
 #include "core/score_kernel.h"
@@ -132,6 +134,23 @@ NumberMask MaskOf(const Row& numbers) {
   return mask;
 }
 
+Row RowOfMask(const NumberMask& mask) {
+  Row row{};
+  int found = 0;
+  for (int n = 1; n <= kHighestNumber && found < kNumbersPerDraw; ++n) {
+    if (MaskContains(n, mask))
+      row[found++] = n;
+  }
+  return row;
+}
+
+int MaskCount(const NumberMask& mask) {
+  int count = 0;
+  for (std::uint16_t word : mask)
+    count += std::popcount(word);
+  return count;
+}
+
 void ClearMarkedMask(AppState& state) {
   state.MarkedMask = {};
 }
@@ -140,12 +159,6 @@ void AddToMask(AppState& state, int n) {
 }
 void RemoveFromMask(AppState& state, int n) {
   RemoveFromMask(state.MarkedMask, n);
-}
-void SaveMarkedMask(AppState& state) {
-  state.SavedMarkedMask = state.MarkedMask;
-}
-void RestoreMarkedMask(AppState& state) {
-  state.MarkedMask = state.SavedMarkedMask;
 }
 
 Row MarkedRow(const AppState& state) {
@@ -182,6 +195,24 @@ bool IsMarked(const AppState& state, int n) {
 void ClearNumberField(AppState& state) {
   for (int n = 1; n <= state.NumberRangeMax; ++n)
     UnmarkNumber(state, n);
+}
+
+NumberMask FieldMask(const AppState& state) {
+  NumberMask mask{};
+  for (int n = 1; n <= kHighestNumber; ++n) {
+    if (state.MarkState[n] == kMarked)
+      AddToMask(mask, n);
+  }
+  return mask;
+}
+
+void SetMarkedRow(AppState& state, const NumberMask& row) {
+  ClearNumberField(state);
+  for (int n = 1; n <= kHighestNumber; ++n) {
+    if (MaskContains(n, row))
+      MarkNumber(state, n);
+  }
+  ReadNumberField(state);
 }
 
 void ApplyNumberRange(AppState& state) {
@@ -238,9 +269,9 @@ constexpr std::array<std::uint8_t, 256> kRangeRowOfYearByte = [] {
 }();
 using SlotCounts = std::array<int, kScoreIndexCount + 1>;
 
-template <bool kStoreClass>
-[[gnu::always_inline]] inline void ScoreOneDraw(std::uint16_t* w,
-                                                const AppState& state,
+// Words is std::uint16_t* for the pass that stores the classes.
+template <bool kStoreClass, class Words>
+[[gnu::always_inline]] inline void ScoreOneDraw(Words w, const AppState& state,
                                                 const RowScorer& row,
                                                 SlotCounts& counts) {
   const bool inside =
@@ -251,12 +282,11 @@ template <bool kStoreClass>
     w[5] = inside ? kClassOfScore[score] : 0;
 }
 
-template <bool kStoreClass>
-[[gnu::always_inline]] inline void ScorePass(AppState& state,
+template <bool kStoreClass, class Words>
+[[gnu::always_inline]] inline void ScorePass(Words w, const AppState& state,
                                              const NumberMask& mask,
                                              HitCounts& counts) {
   const RowScorer row(PackMask(mask));
-  std::uint16_t* w = state.DrawStore.data();
   std::array<SlotCounts, 4> lanes{};
   constexpr int kStep = kWordsPerDraw;
   for (; w[0] != 0 && w[kStep] != 0 && w[2 * kStep] != 0 && w[3 * kStep] != 0;
@@ -279,12 +309,13 @@ template <bool kStoreClass>
 ZP_POPCOUNT_LOOP void ScorePassStoringClasses(AppState& state,
                                               const NumberMask& mask,
                                               HitCounts& counts) {
-  ScorePass<true>(state, mask, counts);
+  ScorePass<true>(state.DrawStore.data(), state, mask, counts);
 }
 
-ZP_POPCOUNT_LOOP void ScorePassCounting(AppState& state, const NumberMask& mask,
+ZP_POPCOUNT_LOOP void ScorePassCounting(const AppState& state,
+                                        const NumberMask& mask,
                                         HitCounts& counts) {
-  ScorePass<false>(state, mask, counts);
+  ScorePass<false>(state.DrawStore.data(), state, mask, counts);
 }
 
 }  // namespace
@@ -293,12 +324,17 @@ void ScoreDraws(AppState& state) {
   ScorePassStoringClasses(state, state.MarkedMask, state.HitClassCounts);
 }
 
-void ScoreDrawsWithMask(AppState& state, const NumberMask& mask) {
-  ScorePassCounting(state, mask, state.MaskHitClassCounts);
+HitCounts CountHitClasses(const AppState& state, const NumberMask& mask) {
+  HitCounts counts{};
+  ScorePassCounting(state, mask, counts);
+  return counts;
 }
 
-void ClearResultCounts(AppState& state) {
-  state.ResultCounts.fill(0);
+int CountRangeDraws(const AppState& state) {
+  int count = 0;
+  for (int w = 0; state.DrawStore[w] != 0; w += kWordsPerDraw)
+    count += IsDrawInRange(state, w);
+  return count;
 }
 
 int DrawsInRange(const AppState& state) {

@@ -5,8 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
+#include "core/draw.h"
 #include "core/engine_host.h"
+#include "core/state_draws.h"
 
 namespace zp {
 
@@ -34,8 +36,8 @@ std::array<std::uint16_t, 5> EncodeDraw(int week, int year_code,
 bool StoreDraw(AppState& state, int week, int year, const Row& numbers,
                int zusatzzahl, int word_index);
 DecodedDraw DecodeDraw(const std::uint16_t* words);
-inline DecodedDraw DecodeDrawAt(const AppState& state, int word_index) {
-  return DecodeDraw(&state.DrawStore[word_index]);
+inline DecodedDraw DecodeDrawAt(const DrawData& draws, int word_index) {
+  return DecodeDraw(&draws.DrawStore[word_index]);
 }
 
 // Nonzero when n (1..49) is in the mask; 0 for any n outside 1..49.
@@ -43,12 +45,15 @@ int MaskContains(int n, const NumberMask& mask);
 void AddToMask(NumberMask& mask, int n);
 void RemoveFromMask(NumberMask& mask, int n);
 NumberMask MaskOf(const Row& numbers);
+// The first six numbers of the mask, ascending; 0 where it holds fewer.
+Row RowOfMask(const NumberMask& mask);
+
+// Numbers in a mask.
+int MaskCount(const NumberMask& mask);
 
 void ClearMarkedMask(AppState& state);
 void AddToMask(AppState& state, int n);
 void RemoveFromMask(AppState& state, int n);
-void SaveMarkedMask(AppState& state);
-void RestoreMarkedMask(AppState& state);
 
 // MarkedMask, MarkedCount and MarkedNumbers from the mark states.
 void ReadNumberField(AppState& state);
@@ -58,6 +63,10 @@ void MarkNumber(AppState& state, int n);
 void UnmarkNumber(AppState& state, int n);
 bool IsMarked(const AppState& state, int n);
 void ClearNumberField(AppState& state);
+// The marks of the field as a mask, read without changing the state.
+NumberMask FieldMask(const AppState& state);
+// The field marks the numbers of row instead of 1..N, and is read.
+void SetMarkedRow(AppState& state, const NumberMask& row);
 // Unmarks N+1..49 and re-reads the field; the window disables those numbers.
 void ApplyNumberRange(AppState& state);
 
@@ -69,14 +78,17 @@ void SetEvaluationRange(AppState& state, int start_position, int end_position);
 bool IsDrawInRange(const AppState& state, int word_index);
 
 void ResetHitClassCounts(AppState& state);
-// One linear pass: hit class of every draw into w5 and HitClassCounts.
-// The caller zeroes the counters first. It lets no events run: one pass
-// takes microseconds, and a pump here would run other commands in the
-// middle of whatever scores (see ui/README.md, "Pumps").
+// The scoring pass of the evaluation refresh, and the only code that writes
+// the draws' classes: hit class of every draw against MarkedMask into w5
+// and HitClassCounts. The caller zeroes the counters first. It lets no
+// events run: one pass takes microseconds, and a pump here would run other
+// commands in the middle of whatever scores (see ui/README.md, "Pumps").
 void ScoreDraws(AppState& state);
-// The same pass against the given mask into MaskHitClassCounts, w5 untouched.
-void ScoreDrawsWithMask(AppState& state, const NumberMask& mask);
-void ClearResultCounts(AppState& state);
+// The hit classes of the draws of the range against mask, by the same
+// pass; it writes nothing, so engines may run it from several threads.
+HitCounts CountHitClasses(const AppState& state, const NumberMask& mask);
+// Number of draws of the range, counted afresh.
+int CountRangeDraws(const AppState& state);
 
 // Number of draws of the range at the last scoring pass.
 int DrawsInRange(const AppState& state);

@@ -7,18 +7,19 @@
 
 namespace zp {
 
-// What an engine may do to the screen while it runs. The window that starts
-// an engine implements it; tests pass a fake. Every call has a no-op default.
-// A window only records what these calls deliver; it redraws at most once
-// per pump, so an engine may call them at every step.
+// What an engine may do to the screen while it runs, and how it learns that
+// it should stop. The window that starts an engine implements it; tests pass
+// a fake, the command-line tools a plain one. Every call has a no-op
+// default. A window only records what these calls deliver; it redraws at
+// most once per pump, so an engine may call them at every step.
 class EngineHost {
  public:
   virtual ~EngineHost() = default;
-  // Lets pending window events run (throttled by the window side); the
-  // engine checks AppState::EvaluationActive afterwards where it can abort.
+  // Lets pending window events run (throttled by the window side). An
+  // engine that runs its work in steps calls it once per step.
   virtual void DoEvents() {}
-  // True once the user asked the running engine to stop; engines that do not
-  // read AppState ask it after DoEvents.
+  // True once the run was asked to stop (the window's abort, a termination
+  // signal). The engine asks after each pump and returns what it has.
   virtual bool Stopped() const { return false; }
   // The help line (bzHilfe) of the number-field window.
   virtual void SetHelpLine(std::string_view /*text*/) {}
@@ -29,18 +30,25 @@ class EngineHost {
   virtual void SetProgress(long long /*done*/, long long /*total*/) {}
   // The nine hit-class counts of the row under test, for windows that show
   // them.
-  virtual void ShowCounts(const HitCounts& /*counts*/) {}
-  // The mark states of the number field changed.
-  virtual void NumberFieldChanged() {}
-  // The engine re-read the number field and scored the marked row as the
-  // evaluation refresh does; the window redraws the number-field window's
-  // panels and status line for it.
-  virtual void RowEvaluated() {}
+  virtual void ShowCounts(const NumberMask& /*row*/,
+                          const HitCounts& /*counts*/) {}
+  // The row under test, shown in the number field while the engine runs;
+  // the marks of the state stay as they are.
+  virtual void ShowRow(const NumberMask& /*row*/) {}
   // A German message box with an OK button; an empty title shows none.
   virtual void Message(std::string_view /*text*/, std::string_view /*title*/) {}
 };
 
-// A host that shows nothing.
+// The host of an engine whose window lists what it found while it runs.
+// The engine hands its findings so far before each pump and before each
+// message; they stay valid until the engine's next step.
+template <class Findings>
+class FindingsHost : public EngineHost {
+ public:
+  virtual void ShowFindings(const Findings& /*so_far*/) {}
+};
+
+// A host that shows nothing and never stops.
 inline EngineHost& NullHost() {
   static EngineHost host;
   return host;

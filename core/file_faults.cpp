@@ -23,7 +23,7 @@ struct FaultState {
   }
 };
 
-FaultState& State() {
+FaultState& Seam() {
   static FaultState state;
   return state;
 }
@@ -58,19 +58,19 @@ FileFaults KillAtCall(long call, bool after) {
 }
 
 void InjectFileFaults(const FileFaults& faults) {
-  State().Reset(faults);
+  Seam().Reset(faults);
 }
 
 void ClearFileFaults() {
-  State().Reset({});
+  Seam().Reset({});
 }
 
 int InjectedCreateError() {
-  return State().faults.create_error;
+  return Seam().faults.create_error;
 }
 
 std::size_t AllowedWriteBytes(std::size_t wanted) {
-  FileFaults& f = State().faults;
+  FileFaults& f = Seam().faults;
   if (!f.write_budget || wanted <= *f.write_budget)
     return wanted;
   if (*f.write_budget > 0)
@@ -82,13 +82,13 @@ std::size_t AllowedWriteBytes(std::size_t wanted) {
 }
 
 void CountWrittenBytes(std::size_t bytes) {
-  FileFaults& f = State().faults;
+  FileFaults& f = Seam().faults;
   if (f.write_budget)
     *f.write_budget -= bytes;
 }
 
 void BeforeFileCall() {
-  FaultState& s = State();
+  FaultState& s = Seam();
   const long call = ++s.calls;
   if (!s.faults.kill_at_call || call != *s.faults.kill_at_call)
     return;
@@ -99,16 +99,16 @@ void BeforeFileCall() {
 }
 
 void AfterFileCall() {
-  if (State().kill_after_call)
+  if (Seam().kill_after_call)
     Die();
 }
 
 std::size_t BytesBeforeKill(std::size_t wanted) {
-  return State().kill_after_call ? wanted / 2 : wanted;
+  return Seam().kill_after_call ? wanted / 2 : wanted;
 }
 
 long FileCallsMade() {
-  return State().calls;
+  return Seam().calls;
 }
 
 }  // namespace zp

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "core/app_state.h"
 #include "core/draw_store.h"
 #include "core/error_text.h"
 #include "core/lottery_file.h"

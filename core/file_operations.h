@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
 #include "core/engine_host.h"
 #include "core/lottery_file.h"
 

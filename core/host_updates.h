@@ -24,10 +24,11 @@ class HostUpdates {
     std::optional<std::string> help_line;
     std::optional<std::string> progress_text;
     std::optional<HitCounts> counts;
-    bool number_field_changed = false;
+    // The row under test for the number field.
+    std::optional<NumberMask> row;
 
     bool Empty() const {
-      return !help_line && !progress_text && !counts && !number_field_changed;
+      return !help_line && !progress_text && !counts && !row;
     }
   };
 
@@ -39,7 +40,7 @@ class HostUpdates {
   void SetProgressText(std::string_view text);
   void SetProgress(long long done, long long total);
   void ShowCounts(const HitCounts& counts);
-  void NumberFieldChanged() { pending_.number_field_changed = true; }
+  void ShowRow(const NumberMask& row) { pending_.row = row; }
 
   // Everything reported since the last call; afterwards nothing is pending.
   Pending Take();

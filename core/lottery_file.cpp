@@ -10,6 +10,7 @@
 #include <string>
 #include <sys/stat.h>
 
+#include "core/app_state.h"
 #include "core/draw_store.h"
 #include "core/error_text.h"
 #include "core/file_access.h"

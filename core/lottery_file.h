@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
 #include "core/engine_host.h"
 #include "core/file_lock.h"
 #include "core/save_journal.h"

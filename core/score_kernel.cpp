@@ -1,5 +1,6 @@
 #include "core/score_kernel.h"
 
+#include "core/app_state.h"
 #include "core/draw_store.h"
 
 namespace zp {

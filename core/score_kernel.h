@@ -7,13 +7,22 @@
 #include <cstring>
 #include <vector>
 
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
 #include "core/draw.h"
 
 // The scoring loops are built twice on x86-64, with and without the popcnt
 // instruction, and the processor picks one at load time; without it a
-// popcount is a library call.
-#if defined(__x86_64__) && defined(__GNUC__)
+// popcount is a library call. Not under ThreadSanitizer: the instrumented
+// chooser would run before the sanitizer is set up.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define ZP_THREAD_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_THREAD__)
+#define ZP_THREAD_SANITIZER 1
+#endif
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(ZP_THREAD_SANITIZER)
 #define ZP_POPCOUNT_LOOP __attribute__((target_clones("popcnt", "default")))
 #else
 #define ZP_POPCOUNT_LOOP

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "core/app_state.h"
 #include "core/draw_store.h"
 #include "core/number_format.h"
 #include "determinations/kombi_nr.h"
@@ -68,18 +69,18 @@ void InsertSorted(std::vector<std::string>& lines, std::string line) {
   lines.insert(at, std::move(line));
 }
 
-void RunSearch(AppState& state, EngineHost& host,
-               const CombinationSearchRequest& request, const SearchKind& kind,
-               std::vector<std::string>& lines) {
-  lines.clear();
-  ResetHitClassCounts(state);
-  ScoreDraws(state);
-  const int total = DrawsInRange(state);
+std::vector<std::string> RunSearch(const AppState& state,
+                                   const CombinationSearchRequest& request,
+                                   const SearchKind& kind,
+                                   CombinationSearchHost& host) {
+  std::vector<std::string> lines;
+  const int total = CountRangeDraws(state);
   const std::string_view pattern = TrimBlanks(request.end_digits);
   int done = 0;
   for (int w = 0; state.DrawStore[w] != 0; w += kWordsPerDraw) {
+    host.ShowFindings(lines);
     host.DoEvents();
-    if (state.EvaluationActive == kEvaluationIdle)
+    if (host.Stopped())
       break;
     if (!IsDrawInRange(state, w))
       continue;
@@ -92,11 +93,13 @@ void RunSearch(AppState& state, EngineHost& host,
     }
     InsertSorted(lines, kind.line(draw, value));
     if (static_cast<int>(lines.size()) == kCombinationListLimit) {
+      host.ShowFindings(lines);
       host.Message(kListLimitMessage, "");
       break;
     }
   }
   host.SetProgressText("");
+  return lines;
 }
 
 }  // namespace
@@ -129,16 +132,16 @@ std::string CombinationCountText(int listed) {
   return listed > 0 ? "Anzahl = " + WithSign(listed) : std::string();
 }
 
-void SearchByKombiNr(AppState& state, EngineHost& host,
-                     const CombinationSearchRequest& request,
-                     std::vector<std::string>& lines) {
-  RunSearch(state, host, request, kByKombiNr, lines);
+std::vector<std::string> SearchByKombiNr(
+    const AppState& state, const CombinationSearchRequest& request,
+    CombinationSearchHost& host) {
+  return RunSearch(state, request, kByKombiNr, host);
 }
 
-void SearchBySum(AppState& state, EngineHost& host,
-                 const CombinationSearchRequest& request,
-                 std::vector<std::string>& lines) {
-  RunSearch(state, host, request, kBySum, lines);
+std::vector<std::string> SearchBySum(const AppState& state,
+                                     const CombinationSearchRequest& request,
+                                     CombinationSearchHost& host) {
+  return RunSearch(state, request, kBySum, host);
 }
 
 std::string_view TrimBlanks(std::string_view text) {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
 #include "core/draw.h"
 #include "core/engine_host.h"
 #include "core/list_limit.h"
@@ -39,19 +39,22 @@ std::string SumSearchLine(const DecodedDraw& draw, int sum);
 // listed.
 std::string CombinationCountText(int listed);
 
+// The lines listed so far go to host.ShowFindings.
+using CombinationSearchHost = FindingsHost<std::vector<std::string>>;
+
 // Both searches walk the draws of the range and list, sorted as text, every
 // draw whose value lies in from..to and passes the end-digit test: its
 // KombiNr (for the current number range), or the sum of its six numbers.
-// `lines` is emptied first. The progress bar counts the draws of the range
-// (host.SetProgress) and is emptied at the end; a pump before every draw
-// lets the abort be seen. The 275th listed draw ends the walk with
-// " Maximale Anzahl der Listeneinträge erreicht !".
-void SearchByKombiNr(AppState& state, EngineHost& host,
-                     const CombinationSearchRequest& request,
-                     std::vector<std::string>& lines);
-void SearchBySum(AppState& state, EngineHost& host,
-                 const CombinationSearchRequest& request,
-                 std::vector<std::string>& lines);
+// The progress bar counts the draws of the range (host.SetProgress) and is
+// emptied at the end; a pump before every draw lets the abort be seen. The
+// 275th listed draw ends the walk with " Maximale Anzahl der Listeneinträge
+// erreicht !". Both return the lines listed.
+std::vector<std::string> SearchByKombiNr(
+    const AppState& state, const CombinationSearchRequest& request,
+    CombinationSearchHost& host);
+std::vector<std::string> SearchBySum(const AppState& state,
+                                     const CombinationSearchRequest& request,
+                                     CombinationSearchHost& host);
 
 // Blanks removed on both sides.
 std::string_view TrimBlanks(std::string_view text);

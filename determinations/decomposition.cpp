@@ -11,15 +11,12 @@ namespace {
 
 // Draws of the range holding every number of the subset: a row of s
 // numbers scores s hits exactly there.
-int DrawsHolding(AppState& state, EngineHost& host, const Row& row,
+int DrawsHolding(const AppState& state, const Row& row,
                  const PositionSubset& subset) {
-  host.DoEvents();
-  ClearMarkedMask(state);
-  ResetHitClassCounts(state);
+  NumberMask mask{};
   for (int i = 0; i < subset.size; ++i)
-    AddToMask(state, row[subset.positions[i] - 1]);
-  ScoreDraws(state);
-  return state.HitClassCounts[subset.size];
+    AddToMask(mask, row[subset.positions[i] - 1]);
+  return CountHitClasses(state, mask)[subset.size];
 }
 
 std::string Entry(int count, const Row& row, const PositionSubset& subset) {
@@ -31,31 +28,29 @@ std::string Entry(int count, const Row& row, const PositionSubset& subset) {
 
 }  // namespace
 
-bool CheckDecomposition(AppState& state, EngineHost& host, int subset_size,
-                        DecompositionResult& result) {
-  result = {};
+std::optional<DecompositionResult> CheckDecomposition(const AppState& state,
+                                                      int subset_size,
+                                                      DecompositionHost& host) {
+  const NumberMask marked = FieldMask(state);
+  if (MaskCount(marked) != 6 || subset_size < 2 || subset_size > 4)
+    return std::nullopt;
   const auto subsets = PositionCombinations(subset_size);
-  SaveMarkedMask(state);
-  ReadNumberField(state);
-  if (state.MarkedCount != 6 || subset_size < 2 || subset_size > 4)
-    return false;
-  const Row row = MarkedRow(state);
+  const Row row = RowOfMask(marked);
+  DecompositionResult result;
   const int count = static_cast<int>(subsets.size());
   for (int i = 1; i <= count; ++i) {
     host.SetProgress(i, count);
+    host.ShowFindings(result);
+    host.DoEvents();
     const PositionSubset& subset = subsets[i - 1];
-    std::string entry =
-        Entry(DrawsHolding(state, host, row, subset), row, subset);
+    std::string entry = Entry(DrawsHolding(state, row, subset), row, subset);
     result.sorted.insert(
         std::upper_bound(result.sorted.begin(), result.sorted.end(), entry),
         entry);
     result.normal.insert(result.normal.begin(), std::move(entry));
   }
   host.SetProgressText("");
-  RestoreMarkedMask(state);
-  ResetHitClassCounts(state);
-  ScoreDraws(state);
-  return true;
+  return result;
 }
 
 }  // namespace zp

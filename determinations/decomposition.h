@@ -1,10 +1,11 @@
 #ifndef ZP_DETERMINATIONS_DECOMPOSITION_H_
 #define ZP_DETERMINATIONS_DECOMPOSITION_H_
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
 #include "core/engine_host.h"
 
 namespace zp {
@@ -16,13 +17,16 @@ struct DecompositionResult {
   std::vector<std::string> sorted;
 };
 
+// The entries so far go to host.ShowFindings.
+using DecompositionHost = FindingsHost<DecompositionResult>;
+
 // Splits the six marked numbers into all their subsets of subset_size
 // (2, 3 or 4) and counts for each the draws of the range that hold the
-// whole subset. Needs exactly six marked numbers; returns false and does
-// nothing otherwise. The marked row is left as it was and scored again
-// afterwards, so the hit classes of the draws describe it once more.
-bool CheckDecomposition(AppState& state, EngineHost& host, int subset_size,
-                        DecompositionResult& result);
+// whole subset. Needs exactly six marked numbers and returns nothing
+// otherwise.
+std::optional<DecompositionResult> CheckDecomposition(const AppState& state,
+                                                      int subset_size,
+                                                      DecompositionHost& host);
 
 }  // namespace zp
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/number_format.h"
-#include "core/status_line.h"
 #include "output/clipboard.h"
 
 namespace zp {
@@ -23,7 +22,7 @@ void RunDeterminationSeries(AppState& state, EngineHost& host, int count,
   for (int i = 1; i <= count; ++i) {
     host.SetHelpLine(RunningHelpLine(i));
     determine(i);
-    if (state.EvaluationActive == kEvaluationIdle)
+    if (host.Stopped())
       break;
     if (!to_clipboard)
       continue;

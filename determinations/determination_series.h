@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
 #include "core/engine_host.h"
 #include "core/system_info.h"
 
@@ -16,9 +16,10 @@ std::string RunningHelpLine(int i);
 // The number of determinations typed into a count box: at least 1.
 int DeterminationCount(int typed);
 
-// Runs count determinations one after the other. Before each the help line
-// names its number; determine(i) builds row i in the number field. When
-// EvaluationActive is kEvaluationIdle afterwards (aborted) the series ends.
+// Runs count determinations one after the other, as the command of a
+// determination window does. Before each the help line names its number;
+// determine(i) runs determination i and marks its row. When the host was
+// stopped meanwhile (aborted) the series ends there.
 // With more than one determination every row is appended to the clipboard;
 // a refused append shows "Fehlender Speicher oder Zwischenspeicher voll!"
 // titled "Auswertung abgebrochen." and ends the series, and at the end the

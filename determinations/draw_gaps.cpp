@@ -1,5 +1,6 @@
 #include "determinations/draw_gaps.h"
 
+#include "core/app_state.h"
 #include "core/draw_store.h"
 #include "core/number_format.h"
 
@@ -43,24 +44,23 @@ std::string MatchLine(const DecodedDraw& draw) {
 
 }  // namespace
 
-bool CheckDrawGaps(AppState& state, EngineHost& host, int equal_gaps,
-                   DrawGapResult& result) {
-  result = {};
-  ResetHitClassCounts(state);
-  ScoreDraws(state);
-  const int total = DrawsInRange(state);
-  ReadNumberField(state);
-  if (state.MarkedCount != 6)
-    return false;
-  const Gaps row_gaps = GapsOf(MarkedRow(state));
+std::optional<DrawGapResult> CheckDrawGaps(const AppState& state,
+                                           int equal_gaps, DrawGapHost& host) {
+  const int total = CountRangeDraws(state);
+  const NumberMask marked = FieldMask(state);
+  if (MaskCount(marked) != 6)
+    return std::nullopt;
+  DrawGapResult result;
+  const Gaps row_gaps = GapsOf(RowOfMask(marked));
   result.gaps_text = GapsText(row_gaps);
   int done = 0;
   for (int w = 0; state.DrawStore[w] != 0; w += kWordsPerDraw) {
     host.SetProgress(done, total);
-    if (state.EvaluationActive == kEvaluationIdle)
+    if (host.Stopped())
       break;
     if (!IsDrawInRange(state, w))
       continue;
+    host.ShowFindings(result);
     host.DoEvents();
     ++done;
     const DecodedDraw draw = DecodeDrawAt(state, w);
@@ -70,7 +70,7 @@ bool CheckDrawGaps(AppState& state, EngineHost& host, int equal_gaps,
       result.lines.insert(result.lines.begin(), MatchLine(draw));
   }
   host.SetProgressText("");
-  return true;
+  return result;
 }
 
 std::string GapCountText(int listed) {

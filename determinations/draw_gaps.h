@@ -2,10 +2,11 @@
 #define ZP_DETERMINATIONS_DRAW_GAPS_H_
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
 #include "core/engine_host.h"
 
 namespace zp {
@@ -19,15 +20,17 @@ struct DrawGapResult {
   std::array<int, 6> counters{};
 };
 
+// The draws found so far go to host.ShowFindings.
+using DrawGapHost = FindingsHost<DrawGapResult>;
+
 // Compares the five gaps between neighbouring numbers of the marked row with
 // those of every draw of the range, position by position, and lists the
 // draws that agree at exactly `equal_gaps` positions (2..5). Needs exactly
-// six marked numbers; returns false and does nothing otherwise. Scores the
-// marked row first; the progress bar counts the draws of the range, a pump
-// before every draw lets the abort be seen, and the bar is emptied at the
-// end.
-bool CheckDrawGaps(AppState& state, EngineHost& host, int equal_gaps,
-                   DrawGapResult& result);
+// six marked numbers and returns nothing otherwise. The progress bar
+// counts the draws of the range, a pump before every draw lets the abort be
+// seen, and the bar is emptied at the end.
+std::optional<DrawGapResult> CheckDrawGaps(const AppState& state,
+                                           int equal_gaps, DrawGapHost& host);
 
 // The count label: "Anzahl  = 3", "" while nothing is listed.
 std::string GapCountText(int listed);

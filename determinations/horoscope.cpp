@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/app_state.h"
 #include "core/draw_store.h"
 #include "determinations/row_drawing.h"
 
@@ -32,18 +33,17 @@ std::vector<int> HoroscopeNumbers(const Row& draw, int sign_number, int n) {
   return numbers;
 }
 
-bool ComputeHoroscopeNumbers(AppState& state, EngineHost& host,
-                             int sign_number) {
+std::optional<DeterminedRow> ComputeHoroscopeNumbers(const AppState& state,
+                                                     int sign_number,
+                                                     EngineHost& host) {
   const int end = DrawStoreEnd(state);
   if (end == 0)
-    return false;
+    return std::nullopt;
   const Row last = DecodeDrawAt(state, end - kWordsPerDraw).numbers;
-  ClearNumberField(state);
-  ClearMarkedMask(state);
+  NumberMask row{};
   for (int number : HoroscopeNumbers(last, sign_number, state.NumberRangeMax))
-    TakeNumber(state, number);
-  EvaluateResultRow(state, host);
-  return true;
+    AddToMask(row, number);
+  return FinishRow(state, row, host, true);
 }
 
 }  // namespace zp

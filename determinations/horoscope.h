@@ -2,12 +2,14 @@
 #define ZP_DETERMINATIONS_HOROSCOPE_H_
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
 #include "core/draw.h"
 #include "core/engine_host.h"
+#include "determinations/row_drawing.h"
 
 namespace zp {
 
@@ -27,11 +29,11 @@ int SignNumberOf(int option_index);
 // N + 1: ascending, each number once.
 std::vector<int> HoroscopeNumbers(const Row& draw, int sign_number, int n);
 
-// Replaces the marked row by the numbers of the last draw of the store
-// (whatever the range) for the sign and evaluates it. False, and nothing
-// changed, when the store is empty.
-bool ComputeHoroscopeNumbers(AppState& state, EngineHost& host,
-                             int sign_number);
+// The numbers of the last draw of the store (whatever the range) for the
+// sign, scored; nothing when the store is empty.
+std::optional<DeterminedRow> ComputeHoroscopeNumbers(const AppState& state,
+                                                     int sign_number,
+                                                     EngineHost& host);
 
 }  // namespace zp
 

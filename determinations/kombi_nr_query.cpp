@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/app_state.h"
 #include "core/draw_store.h"
 #include "core/random_source.h"
 #include "determinations/kombi_nr.h"

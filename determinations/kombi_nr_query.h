@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <random>
 
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
 #include "core/draw.h"
 
 namespace zp {

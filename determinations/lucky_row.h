@@ -3,9 +3,10 @@
 
 #include <random>
 
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
 #include "core/engine_host.h"
 #include "determinations/hit_score.h"
+#include "determinations/row_drawing.h"
 
 namespace zp {
 
@@ -21,17 +22,19 @@ int LuckyTripleTarget(int draws_in_range);
 
 // Grows a row of size numbers one number at a time, each time taking the
 // candidate with the highest (lucky) or lowest (unlucky) HitScore; a later
-// candidate wins a tie. Every candidate is marked, scored and shown through
-// the host, then unmarked. The classes are read at every score, so the
-// caller may change them during the run. The result stays marked and
-// evaluated. False when EvaluationActive became kEvaluationIdle (aborted);
-// the row then left in the field is evaluated as it stands.
-bool DetermineLuckyRow(AppState& state, EngineHost& host,
-                       std::mt19937& generator, int size, RowStart start,
-                       const ConsideredClasses& considered);
-bool DetermineUnluckyRow(AppState& state, EngineHost& host,
-                         std::mt19937& generator, int size, RowStart start,
-                         const ConsideredClasses& considered);
+// candidate wins a tie. kMarkedNumbers starts from the marks of the field.
+// Every candidate is scored and shown through the host. The classes are
+// read at every score, so the caller may change them during the run.
+// Returns the row grown, not completed when the host stopped the run.
+DeterminedRow DetermineLuckyRow(const AppState& state, std::mt19937& generator,
+                                int size, RowStart start,
+                                const ConsideredClasses& considered,
+                                EngineHost& host);
+DeterminedRow DetermineUnluckyRow(const AppState& state,
+                                  std::mt19937& generator, int size,
+                                  RowStart start,
+                                  const ConsideredClasses& considered,
+                                  EngineHost& host);
 
 }  // namespace zp
 

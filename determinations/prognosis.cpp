@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/app_state.h"
 #include "core/draw_store.h"
 #include "core/number_format.h"
 #include "determinations/row_drawing.h"
@@ -60,7 +61,7 @@ bool CountFollowers(const AppState& state, EngineHost& host, int total,
   const int end = DrawStoreEnd(state);
   for (int k = 0; k + kWordsPerDraw < end; k += kWordsPerDraw) {
     host.DoEvents();
-    if (state.EvaluationActive == kEvaluationIdle)
+    if (host.Stopped())
       return false;
     if (!IsDrawInRange(state, k))
       continue;
@@ -110,23 +111,20 @@ std::vector<int> PrognosisNumbers(const FollowTable& follow, int n,
   return numbers;
 }
 
-bool ComputePrognosis(AppState& state, EngineHost& host, PrognosisKind kind) {
+DeterminedRow ComputePrognosis(const AppState& state, PrognosisKind kind,
+                               EngineHost& host) {
   // 10 KiB of counters: kept off the stack.
   const auto follow = std::make_unique<FollowTable>();
-  ResetHitClassCounts(state);
-  ScoreDraws(state);
-  const int total = DrawsInRange(state);
-  ClearMarkedMask(state);
-  ClearNumberField(state);
-  EvaluateResultRow(state, host);
+  const int total = CountRangeDraws(state);
+  NumberMask row{};
+  ScoreRowUnderTest(state, row, host);
   const bool counted = CountFollowers(state, host, total, *follow);
   if (counted) {
     for (int number : PrognosisNumbers(*follow, state.NumberRangeMax, kind))
-      TakeNumber(state, number);
+      AddToMask(row, number);
   }
   host.SetProgressText("");
-  EvaluateResultRow(state, host);
-  return counted;
+  return FinishRow(state, row, host, counted);
 }
 
 }  // namespace zp

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
 #include "core/draw.h"
 #include "core/engine_host.h"
+#include "determinations/row_drawing.h"
 
 namespace zp {
 
@@ -31,8 +32,7 @@ struct FollowTable {
 
 // Counts every pair (draw k, draw k + 1) whose first draw lies in the range;
 // events run before each step. total is the number of draws in the range,
-// for the progress bar. False when aborted (EvaluationActive became
-// kEvaluationIdle).
+// for the progress bar. False when the host stopped the count.
 bool CountFollowers(const AppState& state, EngineHost& host, int total,
                     FollowTable& follow);
 
@@ -44,10 +44,12 @@ std::string RankingEntry(int rating, int number);
 std::vector<int> PrognosisNumbers(const FollowTable& follow, int n,
                                   PrognosisKind kind);
 
-// Clears the field, counts the followers over the range and marks the
-// forecast of the kind, then evaluates it. An aborted count marks nothing;
-// false then.
-bool ComputePrognosis(AppState& state, EngineHost& host, PrognosisKind kind);
+// Shows the empty row, counts the followers over the range and returns the
+// forecast of the kind, scored. The command empties the field and
+// evaluates it before, so the field stays empty while the count runs. A
+// stopped count returns the empty row, not completed.
+DeterminedRow ComputePrognosis(const AppState& state, PrognosisKind kind,
+                               EngineHost& host);
 
 }  // namespace zp
 

@@ -1,5 +1,7 @@
 #include "determinations/random_rows.h"
 
+#include "core/app_state.h"
+#include "core/draw_store.h"
 #include "determinations/row_drawing.h"
 
 namespace zp {
@@ -8,22 +10,23 @@ bool IsValidRandomRowSize(int size, int n) {
   return size >= 1 && size <= n - 1;
 }
 
-bool ShuffleRandomRow(AppState& state, EngineHost& host,
-                      std::mt19937& generator, int size) {
+std::optional<DeterminedRow> ShuffleRandomRow(const AppState& state,
+                                              std::mt19937& generator, int size,
+                                              EngineHost& host) {
   if (!IsValidRandomRowSize(size, state.NumberRangeMax)) {
     host.Message(kInvalidRandomRowSize, "");
-    return false;
+    return std::nullopt;
   }
-  while (state.EvaluationActive == kEvaluationRunning) {
-    ClearRow(state);
+  NumberMask row = FieldMask(state);
+  while (!host.Stopped()) {
+    row = {};
     for (int i = 0; i < size; ++i) {
       host.DoEvents();
-      TakeRandomNumber(state, generator);
-      host.NumberFieldChanged();
+      TakeRandomNumber(row, generator, state.NumberRangeMax);
+      host.ShowRow(row);
     }
   }
-  EvaluateResultRow(state, host);
-  return true;
+  return FinishRow(state, row, host, true);
 }
 
 }  // namespace zp

@@ -1,7 +1,6 @@
 #include "determinations/row_drawing.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 #include "core/draw_store.h"
@@ -17,53 +16,29 @@ int DrawNewNumber(std::mt19937& generator, int n, const NumberMask& mask) {
   return number;
 }
 
-void TakeNumber(AppState& state, int n) {
-  AddToMask(state, n);
-  MarkNumber(state, n);
+void TakeRandomNumber(NumberMask& row, std::mt19937& generator, int n) {
+  AddToMask(row, DrawNewNumber(generator, n, row));
 }
 
-void DropNumber(AppState& state, int n) {
-  RemoveFromMask(state, n);
-  UnmarkNumber(state, n);
-}
-
-void ClearRow(AppState& state) {
-  ClearMarkedMask(state);
-  ResetHitClassCounts(state);
-  ClearNumberField(state);
-}
-
-void TakeRandomNumber(AppState& state, std::mt19937& generator) {
-  TakeNumber(state,
-             DrawNewNumber(generator, state.NumberRangeMax, state.MarkedMask));
-}
-
-void DrawRandomRow(AppState& state, std::mt19937& generator, int size) {
-  ClearRow(state);
-  const int count = std::min(size, state.NumberRangeMax);
+void DrawRandomRow(NumberMask& row, std::mt19937& generator, int n, int size) {
+  row = {};
+  const int count = std::min(size, n);
   for (int i = 0; i < count; ++i)
-    TakeRandomNumber(state, generator);
+    TakeRandomNumber(row, generator, n);
 }
 
-int MaskCount(const NumberMask& mask) {
-  int count = 0;
-  for (std::uint16_t word : mask)
-    count += std::popcount(word);
-  return count;
-}
-
-void ScoreRowUnderTest(AppState& state, EngineHost& host) {
+HitCounts ScoreRowUnderTest(const AppState& state, const NumberMask& row,
+                            EngineHost& host) {
   host.DoEvents();
-  ResetHitClassCounts(state);
-  ScoreDraws(state);
-  host.NumberFieldChanged();
-  host.ShowCounts(state.HitClassCounts);
+  const HitCounts counts = CountHitClasses(state, row);
+  host.ShowRow(row);
+  host.ShowCounts(row, counts);
+  return counts;
 }
 
-void EvaluateResultRow(AppState& state, EngineHost& host) {
-  ReadNumberField(state);
-  ScoreRowUnderTest(state, host);
-  host.RowEvaluated();
+DeterminedRow FinishRow(const AppState& state, const NumberMask& row,
+                        EngineHost& host, bool completed) {
+  return {row, ScoreRowUnderTest(state, row, host), completed};
 }
 
 }  // namespace zp

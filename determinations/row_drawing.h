@@ -3,40 +3,43 @@
 
 #include <random>
 
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
+#include "core/draw.h"
 #include "core/engine_host.h"
 
 namespace zp {
 
-// Pieces shared by the determinations that build rows in the number field.
-// The row under construction lives in MarkedMask and in the marks of the
-// field at once.
+// Pieces shared by the determinations that build rows. The row under
+// construction is a mask of the engine's own; the window shows it in the
+// number field while the engine runs, and the command marks the row the
+// engine returns.
+
+// What a determination found: the row and its hit counts over the range.
+// completed is false when the run was stopped; the row is then the one the
+// engine had built so far, and it is marked all the same.
+struct DeterminedRow {
+  NumberMask row{};
+  HitCounts counts{};
+  bool completed = false;
+};
 
 // A number floor(N * r) + 1 (r uniform in [0, 1)) that is not yet in the
 // mask, drawn again until one is found. The mask must leave a number free.
 int DrawNewNumber(std::mt19937& generator, int n, const NumberMask& mask);
 
-// Adds n to MarkedMask and marks it; the reverse.
-void TakeNumber(AppState& state, int n);
-void DropNumber(AppState& state, int n);
-
-// An empty row: MarkedMask, the hit-class counts and the field cleared.
-void ClearRow(AppState& state);
-// Draws one number not yet in the row and takes it.
-void TakeRandomNumber(AppState& state, std::mt19937& generator);
-// ClearRow, then size different random numbers (at most N).
-void DrawRandomRow(AppState& state, std::mt19937& generator, int size);
-
-// Numbers in MarkedMask.
-int MaskCount(const NumberMask& mask);
+// Draws one number of 1..n not yet in the row and takes it.
+void TakeRandomNumber(NumberMask& row, std::mt19937& generator, int n);
+// An empty row, then size different random numbers (at most n).
+void DrawRandomRow(NumberMask& row, std::mt19937& generator, int n, int size);
 
 // One step of a determination: lets pending events run through the host,
-// then scores the row of MarkedMask afresh (counts reset first) and hands
-// field and counts to the host.
-void ScoreRowUnderTest(AppState& state, EngineHost& host);
-// The evaluation refresh as far as an engine goes: the field is re-read,
-// the marked row scored, and the host redraws for it.
-void EvaluateResultRow(AppState& state, EngineHost& host);
+// then scores the row over the range, hands row and counts to the host and
+// returns the counts.
+HitCounts ScoreRowUnderTest(const AppState& state, const NumberMask& row,
+                            EngineHost& host);
+// The last step: the row scored and shown as every step is.
+DeterminedRow FinishRow(const AppState& state, const NumberMask& row,
+                        EngineHost& host, bool completed);
 
 }  // namespace zp
 

@@ -1,5 +1,7 @@
 #include "determinations/winning_numbers.h"
 
+#include "core/app_state.h"
+#include "core/draw_store.h"
 #include "determinations/row_drawing.h"
 
 namespace zp {
@@ -25,19 +27,17 @@ bool MeetsHitBounds(const HitCounts& counts, const HitBounds& bounds) {
   return true;
 }
 
-bool FindRowWithHitDistribution(AppState& state, EngineHost& host,
-                                std::mt19937& generator, int size,
-                                const HitBounds& bounds) {
-  while (state.EvaluationActive != kEvaluationIdle) {
-    DrawRandomRow(state, generator, size);
-    ScoreRowUnderTest(state, host);
-    if (MeetsHitBounds(state.HitClassCounts, bounds)) {
-      EvaluateResultRow(state, host);
-      return true;
-    }
+DeterminedRow FindRowWithHitDistribution(const AppState& state,
+                                         std::mt19937& generator, int size,
+                                         const HitBounds& bounds,
+                                         EngineHost& host) {
+  NumberMask row = FieldMask(state);
+  while (!host.Stopped()) {
+    DrawRandomRow(row, generator, state.NumberRangeMax, size);
+    if (MeetsHitBounds(ScoreRowUnderTest(state, row, host), bounds))
+      return FinishRow(state, row, host, true);
   }
-  EvaluateResultRow(state, host);
-  return false;
+  return FinishRow(state, row, host, false);
 }
 
 }  // namespace zp

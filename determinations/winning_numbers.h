@@ -4,8 +4,10 @@
 #include <array>
 #include <random>
 
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
+#include "core/draw.h"
 #include "core/engine_host.h"
+#include "determinations/row_drawing.h"
 
 namespace zp {
 
@@ -24,14 +26,15 @@ HitBounds DefaultHitBounds();
 void RaiseUpperBounds(HitBounds& bounds);
 bool MeetsHitBounds(const HitCounts& counts, const HitBounds& bounds);
 
-// Draws rows of size different random numbers (at most N) into the number
-// field until one meets every bound; each row tried is scored and shown
-// through the host. The bounds are read at every attempt. The row found
-// stays marked and evaluated; false when EvaluationActive became
-// kEvaluationIdle first (aborted).
-bool FindRowWithHitDistribution(AppState& state, EngineHost& host,
-                                std::mt19937& generator, int size,
-                                const HitBounds& bounds);
+// Draws rows of size different random numbers (at most N) until one meets
+// every bound; each row tried is scored and shown through the host. The
+// bounds are read at every attempt. Returns the row found; not completed
+// when the host stopped the run first (then the last row tried, or the
+// marks of the field when none was).
+DeterminedRow FindRowWithHitDistribution(const AppState& state,
+                                         std::mt19937& generator, int size,
+                                         const HitBounds& bounds,
+                                         EngineHost& host);
 
 }  // namespace zp
 

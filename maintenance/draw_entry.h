@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
 #include "core/draw.h"
 
 namespace zp {

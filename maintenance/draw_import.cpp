@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "core/app_state.h"
 #include "core/draw_store.h"
 #include "core/file_access.h"
 #include "core/number_format.h"

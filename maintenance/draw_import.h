@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
 #include "core/line_reader.h"
 #include "maintenance/draw_csv.h"
 

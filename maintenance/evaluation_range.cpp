@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/app_state.h"
 #include "core/draw.h"
 #include "core/number_format.h"
 

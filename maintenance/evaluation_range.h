@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
 
 namespace zp {
 

@@ -1,5 +1,8 @@
 #include "output/clipboard.h"
 
+#include <algorithm>
+
+#include "core/app_state.h"
 #include "core/hit_class.h"
 #include "core/number_format.h"
 #include "core/text_width.h"
@@ -72,6 +75,20 @@ bool ClipboardAppendHitAnalysis(AppState& state, long long free_memory_bytes) {
     return false;
   state.ClipboardText += HitAnalysisBlock(state);
   return true;
+}
+
+// Heading of the empty clipboard, which the status line does not count: the
+// separator and its line break.
+constexpr int kClipboardHeadingChars = kClipboardSeparatorChars + 1;
+
+int ClipboardSize(const AppState& state) {
+  return std::max(0, TextWidth(state.ClipboardText) - kClipboardHeadingChars);
+}
+
+std::string ClipboardStatusText(const AppState& state,
+                                long long free_memory_bytes) {
+  return "  Zwischenspeicher =" + WithSign(ClipboardSize(state)) + " Byte  (" +
+         WithSign(free_memory_bytes) + " )";
 }
 
 }  // namespace zp

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
 
 namespace zp {
 
@@ -47,6 +47,14 @@ std::string HitAnalysisBlock(const AppState& state);
 bool ClipboardHasRoom(const AppState& state, long long free_memory_bytes);
 // Appends HitAnalysisBlock when there is room; false when refused.
 bool ClipboardAppendHitAnalysis(AppState& state, long long free_memory_bytes);
+
+// Size of the clipboard as the status line counts it: its characters minus
+// the 59 of the empty clipboard's heading, never below 0.
+int ClipboardSize(const AppState& state);
+
+// The idle progress line: clipboard size and free memory in bytes.
+std::string ClipboardStatusText(const AppState& state,
+                                long long free_memory_bytes);
 
 }  // namespace zp
 

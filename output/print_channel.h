@@ -5,7 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
+#include "core/draw.h"
 #include "core/file_access.h"
 
 namespace zp {

@@ -4,6 +4,7 @@
 #include <array>
 #include <ctime>
 
+#include "core/app_state.h"
 #include "core/draw_store.h"
 #include "core/hit_class.h"
 #include "core/number_format.h"

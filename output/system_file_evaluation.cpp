@@ -6,7 +6,6 @@
 
 #include "core/error_text.h"
 #include "core/lottery_file.h"
-#include "core/process_setup.h"
 #include "core/system_info.h"
 #include "output/block_scoring.h"
 #include "output/system_scoring.h"
@@ -69,18 +68,11 @@ class Display {
   std::chrono::steady_clock::time_point last_{};
 };
 
-// The abort button clears EvaluationActive; a termination signal stops the
-// reading as well.
-bool Stopped(AppState& state) {
-  if (TerminationSignal() != 0)
-    state.EvaluationActive = kEvaluationIdle;
-  return state.EvaluationActive == kEvaluationIdle;
-}
-
 // Rows read one block after the other (ASC files), each block shared out
 // by the scorer.
-SystemFileResult ScoreRowsInOrder(AppState& state, SystemFileReader& reader,
-                                  EngineHost& host, SystemFileView& view) {
+SystemFileResult ScoreRowsInOrder(const AppState& state,
+                                  SystemFileReader& reader, EngineHost& host,
+                                  SystemFileView& view) {
   SystemFileResult result;
   SystemScorer scorer(state, reader.MaxRows());
   Display display(host, view);
@@ -98,7 +90,7 @@ SystemFileResult ScoreRowsInOrder(AppState& state, SystemFileReader& reader,
     if (display.Due())
       display.Refresh(scorer.Totals(), false, progress);
     host.DoEvents();
-    if (Stopped(state)) {
+    if (host.Stopped()) {
       result.outcome = SystemFileOutcome::kAborted;
       return result;
     }
@@ -112,7 +104,8 @@ SystemFileResult ScoreRowsInOrder(AppState& state, SystemFileReader& reader,
 // Rows read in independent blocks (KM3 files) on this thread and helpers,
 // the results taken in file order: the first block that ends the list, or
 // fails, ends the reading.
-SystemFileResult ScoreBlocks(AppState& state, const SystemFileReader& reader,
+SystemFileResult ScoreBlocks(const AppState& state,
+                             const SystemFileReader& reader,
                              const RowBlockSource& source, EngineHost& host,
                              SystemFileView& view) {
   SystemFileResult result;
@@ -147,7 +140,7 @@ SystemFileResult ScoreBlocks(AppState& state, const SystemFileReader& reader,
         display.Refresh(scorer.TotalsOf(total), false, progress);
     }
     host.DoEvents();
-    if (Stopped(state)) {
+    if (host.Stopped()) {
       result.outcome = SystemFileOutcome::kAborted;
       return result;
     }
@@ -158,7 +151,7 @@ SystemFileResult ScoreBlocks(AppState& state, const SystemFileReader& reader,
   return result;
 }
 
-SystemFileResult ScoreAllRows(AppState& state, SystemFileReader& reader,
+SystemFileResult ScoreAllRows(const AppState& state, SystemFileReader& reader,
                               EngineHost& host, SystemFileView& view) {
   if (const RowBlockSource* blocks = reader.Blocks())
     return ScoreBlocks(state, reader, *blocks, host, view);
@@ -188,7 +181,7 @@ std::unique_ptr<SystemFileReader> OpenSystemFileByName(
   return OpenSystemFile(kind, FullFileName(directory, name), name);
 }
 
-SystemFileResult ReadSystemFile(AppState& state, SystemFileReader& reader,
+SystemFileResult ReadSystemFile(const AppState& state, SystemFileReader& reader,
                                 EngineHost& host, SystemFileView& view) {
   SystemFileResult result;
   try {
@@ -201,7 +194,7 @@ SystemFileResult ReadSystemFile(AppState& state, SystemFileReader& reader,
   return result;
 }
 
-SystemFileResult EvaluateSystemFile(AppState& state,
+SystemFileResult EvaluateSystemFile(const AppState& state,
                                     const std::string& directory,
                                     const std::string& name, EngineHost& host,
                                     SystemFileView& view) {
@@ -212,7 +205,6 @@ SystemFileResult EvaluateSystemFile(AppState& state,
   } catch (const FileError& error) {
     result = Failed(host, error);
   }
-  state.EvaluationActive = kEvaluationIdle;
   return result;
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
 #include "core/draw.h"
 #include "core/engine_host.h"
 #include "output/system_file_reader.h"
@@ -30,7 +30,7 @@ class SystemFileView {
 enum class SystemFileOutcome {
   kIgnored,   // neither ASC nor KM3: nothing happened
   kFailed,    // the error message has been shown
-  kAborted,   // EvaluationActive was cleared while reading
+  kAborted,   // the host stopped the reading
   kFinished,  // totals complete
 };
 
@@ -48,16 +48,15 @@ std::unique_ptr<SystemFileReader> OpenSystemFileByName(
 // Scores every row of an open system file against the draws of the
 // evaluation range. The totals and the progress are shown after each block
 // of rows, at most a few times a second; events are pumped after every
-// block and the reading stops when EvaluationActive is idle then. A read
-// error or a bad row is shown with host.Message (title "Fehlermeldung").
-// Leaves EvaluationActive to the caller; empties the progress label.
-SystemFileResult ReadSystemFile(AppState& state, SystemFileReader& reader,
+// block and the reading stops when the host says so then (the abort
+// button, a termination signal). A read error or a bad row is shown with
+// host.Message (title "Fehlermeldung"). Empties the progress label.
+SystemFileResult ReadSystemFile(const AppState& state, SystemFileReader& reader,
                                 EngineHost& host, SystemFileView& view);
 
 // Both steps, as the menu command runs them: an error while opening is
-// shown as well. The caller has set EvaluationActive; whatever the outcome,
-// it is idle afterwards.
-SystemFileResult EvaluateSystemFile(AppState& state,
+// shown as well.
+SystemFileResult EvaluateSystemFile(const AppState& state,
                                     const std::string& directory,
                                     const std::string& name, EngineHost& host,
                                     SystemFileView& view);

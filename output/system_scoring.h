@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
 #include "core/draw.h"
 #include "core/score_kernel.h"
 #include "output/subset_scoring.h"

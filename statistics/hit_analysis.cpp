@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "core/app_state.h"
 #include "core/draw_store.h"
 #include "core/number_format.h"
 #include "core/text_width.h"
@@ -121,20 +122,21 @@ std::vector<int> HitRowsPage(const AppState& state, int hit_class, int first,
   return page;
 }
 
-void CountWeekHits(AppState& state, int hit_class) {
-  state.ResultCounts.fill(0);
+ResultValues CountWeekHits(const AppState& state, int hit_class) {
+  ResultValues weeks{};
   for (int w = 0; state.DrawStore[w] != 0; w += kWordsPerDraw) {
     if (!MatchesHitClass(state, w, hit_class))
       continue;
     const int week = state.DrawStore[w] & 0xFF;
     if (week >= 1 && week <= kWeeksPerYear)
-      ++state.ResultCounts[week];
+      ++weeks[week];
   }
+  return weeks;
 }
 
-std::vector<std::string> WeekChartRows(const AppState& state) {
-  const std::span<const int> weeks(&state.ResultCounts[1], kWeeksPerYear);
-  std::vector<std::string> rows = BuildBarChart(weeks, kWeekChartRowCount);
+std::vector<std::string> WeekChartRows(const ResultValues& weeks) {
+  const std::span<const int> shown(&weeks[1], kWeeksPerYear);
+  std::vector<std::string> rows = BuildBarChart(shown, kWeekChartRowCount);
   rows.emplace_back(kWeekRuler);
   rows.emplace_back(kWeekAxis);
   return rows;
@@ -150,15 +152,15 @@ std::vector<std::string> VisibleWeekChart(const std::vector<std::string>& rows,
   return shown;
 }
 
-ValueLabel WeekGraphValueLabel(const AppState& state, double x, double y,
+ValueLabel WeekGraphValueLabel(const ResultValues& values, double x, double y,
                                int scroll_offset) {
   ValueLabel label;
   // The label ends at the pointer when there is room above and to the left.
   label.left = RoundHalfEven(x >= 9 ? x - 8 : x);
   label.top = RoundHalfEven(y > 2 ? y - 2 : y);
   const int index = RoundHalfEven(scroll_offset + x);
-  if (index >= 0 && index < static_cast<int>(state.ResultCounts.size())) {
-    label.caption = WithSign(state.ResultCounts[index]);
+  if (index >= 0 && index < static_cast<int>(values.size())) {
+    label.caption = WithSign(values[index]);
   }
   return label;
 }

@@ -1,12 +1,17 @@
 #ifndef ZP_STATISTICS_HIT_ANALYSIS_H_
 #define ZP_STATISTICS_HIT_ANALYSIS_H_
 
+#include <array>
 #include <string>
 #include <vector>
 
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
 
 namespace zp {
+
+// The counters a statistic or the week graph shows, elements 0..100 (the
+// design's ResultCounts): each result holds its own.
+using ResultValues = std::array<int, 101>;
 
 // A piece of a result line, shown in the field fore colour or, when marked,
 // in the marked-number colour.
@@ -46,12 +51,12 @@ ScrollBarState HitRowsBar(int total, int value);
 std::vector<int> HitRowsPage(const AppState& state, int hit_class, int first,
                              int count = 10);
 
-// ResultCounts[0..100] := 0, then per week 1..53 the draws of the class.
-void CountWeekHits(AppState& state, int hit_class);
+// Per week 1..53 the draws of the class; the other elements are 0.
+ResultValues CountWeekHits(const AppState& state, int hit_class);
 
-// The nine rows of the week graph over ResultCounts[1..53]: seven chart rows
-// and two ruler rows, each 54 characters.
-std::vector<std::string> WeekChartRows(const AppState& state);
+// The nine rows of the week graph over weeks[1..53]: seven chart rows and
+// two ruler rows, each 54 characters.
+std::vector<std::string> WeekChartRows(const ResultValues& weeks);
 
 inline constexpr int kWeekGraphWidth = 42;
 inline constexpr int kWeekGraphScrollMax = 20;
@@ -72,10 +77,10 @@ struct ValueLabel {
 
 // The label for a mouse press at (x, y), in character units from the graph
 // picture's top-left corner (the cell in column c, row r is x = c, y = r),
-// with the graph scrolled by scroll_offset. The caption is the ResultCounts
-// entry under the pointer with a sign position (" 3"); a position outside
+// with the graph scrolled by scroll_offset. The caption is the entry of
+// values under the pointer with a sign position (" 3"); a position outside
 // the counters gives an empty caption.
-ValueLabel WeekGraphValueLabel(const AppState& state, double x, double y,
+ValueLabel WeekGraphValueLabel(const ResultValues& values, double x, double y,
                                int scroll_offset);
 
 // The lines of the information panel: nine, and a tenth with the KombiNr

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "core/app_state.h"
 #include "core/draw_store.h"
 #include "core/number_format.h"
 #include "core/score_kernel.h"

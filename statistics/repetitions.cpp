@@ -40,65 +40,49 @@ class ProgressText {
   char buffer_[48] = {};
 };
 
-// Runs a search with the host: the progress text and a pump per candidate
-// draw, the lines and the subset under test as they come; afterwards the
-// last subset tested stays marked and the counts of the last test show.
+// Runs a search with the host: the progress text, the lines so far and a
+// pump per candidate draw, the subset under test as it comes.
 class HostedSearch {
  public:
-  HostedSearch(AppState& state, EngineHost& host,
-               std::vector<std::string>& lines)
-      : state_(state), host_(host), lines_(lines) {
-    lines_.clear();
-  }
+  explicit HostedSearch(RepetitionHost& host) : host_(host) {}
 
   RepetitionStepper Stepper() {
     return [this](const RepetitionStep& step) {
-      TakeLines(*step.lines);
+      host_.ShowFindings(*step.lines);
       if (step.has_subset)
         ShowSubset(step.subset);
-      host_.SetProgressText(
-          progress_.Format(step.week, step.year_code, ListedCount()));
+      host_.SetProgressText(progress_.Format(
+          step.week, step.year_code, static_cast<int>(step.lines->size())));
       host_.DoEvents();
-      return state_.EvaluationActive != kEvaluationIdle;
+      return !host_.Stopped();
     };
   }
 
-  void Finish(const RepetitionFindings& found) {
-    TakeLines(found.lines);
+  RepetitionResult Finish(RepetitionFindings found) {
     if (found.has_subset)
       ShowSubset(found.subset);
     // A test counts at least its candidate: all 0 means none ran.
     if (found.last_counts != HitCounts{})
-      host_.ShowCounts(found.last_counts);
-    if (found.limit_reached)
+      host_.ShowCounts(found.subset, found.last_counts);
+    if (found.limit_reached) {
+      host_.ShowFindings(found.lines);
       host_.Message(kListLimitMessage, "");
+    }
+    RepetitionResult result{std::move(found.lines), std::nullopt};
+    if (found.has_subset)
+      result.last_subset = found.subset;
+    return result;
   }
 
  private:
-  int ListedCount() const { return static_cast<int>(lines_.size()); }
-
-  void TakeLines(const std::vector<std::string>& found) {
-    lines_.insert(lines_.end(), found.begin() + ListedCount(), found.end());
-  }
-
-  // The subset's numbers in the field and in MarkedMask.
   void ShowSubset(const NumberMask& subset) {
     if (shown_subset_ && *shown_subset_ == subset)
       return;
     shown_subset_ = subset;
-    ClearMarkedMask(state_);
-    ClearNumberField(state_);
-    for (PackedMask bits = PackMask(subset); bits != 0; bits &= bits - 1) {
-      const int n = NumberAtPackedBit(std::countr_zero(bits));
-      MarkNumber(state_, n);
-      AddToMask(state_, n);
-    }
-    host_.NumberFieldChanged();
+    host_.ShowRow(subset);
   }
 
-  AppState& state_;
-  EngineHost& host_;
-  std::vector<std::string>& lines_;
+  RepetitionHost& host_;
   std::optional<NumberMask> shown_subset_;
   ProgressText progress_;
 };
@@ -117,17 +101,19 @@ int SearchStartYear(std::string_view text) {
   return YearCodeFromTwoDigits(value);
 }
 
-void SearchRepeatedFours(AppState& state, EngineHost& host, int repeat_count,
-                         int start_year_code, std::vector<std::string>& lines) {
-  HostedSearch search(state, host, lines);
-  search.Finish(FindRepeatedFours(state, repeat_count, start_year_code,
-                                  search.Stepper()));
+RepetitionResult SearchRepeatedFours(const AppState& state, int repeat_count,
+                                     int start_year_code,
+                                     RepetitionHost& host) {
+  HostedSearch search(host);
+  return search.Finish(FindRepeatedFours(state, repeat_count, start_year_code,
+                                         search.Stepper()));
 }
 
-void SearchRepeatedFives(AppState& state, EngineHost& host, int start_year_code,
-                         std::vector<std::string>& lines) {
-  HostedSearch search(state, host, lines);
-  search.Finish(FindRepeatedFives(state, start_year_code, search.Stepper()));
+RepetitionResult SearchRepeatedFives(const AppState& state, int start_year_code,
+                                     RepetitionHost& host) {
+  HostedSearch search(host);
+  return search.Finish(
+      FindRepeatedFives(state, start_year_code, search.Stepper()));
 }
 
 }  // namespace zp

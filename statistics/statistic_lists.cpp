@@ -36,9 +36,9 @@ std::vector<std::string> StatisticChartRows(
   return bar_rows;
 }
 
-ValueLabel StatisticChartValueLabel(const AppState& state, double x, double y,
-                                    int column_offset) {
-  return WeekGraphValueLabel(state, x, y, column_offset);
+ValueLabel StatisticChartValueLabel(const ResultValues& values, double x,
+                                    double y, int column_offset) {
+  return WeekGraphValueLabel(values, x, y, column_offset);
 }
 
 void PrintStatisticLists(PrintChannel& channel, const AppState& state,

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
 #include "output/print_channel.h"
 #include "statistics/hit_analysis.h"
 
@@ -47,10 +47,10 @@ std::vector<std::string> StatisticChartRows(
     const std::array<std::string_view, 3>& ruler);
 
 // The value label for a mouse press at (x, y) in character units from the
-// chart picture's top-left corner: the ResultCounts entry of the column
-// under the pointer, chart column c being ResultCounts[c + column_offset].
-ValueLabel StatisticChartValueLabel(const AppState& state, double x, double y,
-                                    int column_offset = 0);
+// chart picture's top-left corner: the entry of values of the column under
+// the pointer, chart column c being values[c + column_offset].
+ValueLabel StatisticChartValueLabel(const ResultValues& values, double x,
+                                    double y, int column_offset = 0);
 
 // Both lists side by side, one framed line per line of the normal list,
 // 55 lines to a page, each page with the head of the titles.

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/app_state.h"
+#include "core/app_state_fwd.h"
 #include "core/engine_host.h"
 #include "statistics/frequency_statistics.h"
 
@@ -22,8 +22,9 @@ enum class InputRule {
   kPosition,    // 1 <= value1 <= 6
 };
 
-using StatisticEngine = StatisticResult (*)(AppState&, EngineHost&,
-                                            const StatisticInputs&);
+using StatisticEngine = StatisticResult (*)(const AppState&,
+                                            const StatisticInputs&,
+                                            EngineHost&);
 
 // One command of the menu "&Statistiken" and the statistic it runs in the
 // statistics window.

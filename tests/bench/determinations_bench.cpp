@@ -35,28 +35,27 @@ AppState& ShippedHistory() {
 
 class ThrottledHost final : public EngineHost {
  public:
-  explicit ThrottledHost(AppState& state) : state_(state) {}
-
   // Ends the run after this many pumps, as the abort button or the random
   // rows' timer would.
-  void StopAfter(long long pumps, int stop_value) {
+  void StopAfter(long long pumps) {
     pumps_left_ = pumps;
-    stop_value_ = stop_value;
+    stopped_ = false;
   }
+  bool Stopped() const override { return stopped_; }
   void DoEvents() override {
     ++pumps_;
     if (--pumps_left_ == 0)
-      state_.EvaluationActive = stop_value_;
+      stopped_ = true;
     const auto now = std::chrono::steady_clock::now();
     if (now - last_pump_ < std::chrono::milliseconds(20))
       return;
     last_pump_ = now;
     Redraw();
   }
-  void ShowCounts(const HitCounts& counts) override {
+  void ShowCounts(const NumberMask&, const HitCounts& counts) override {
     updates_.ShowCounts(counts);
   }
-  void NumberFieldChanged() override { updates_.NumberFieldChanged(); }
+  void ShowRow(const NumberMask& row) override { updates_.ShowRow(row); }
   void SetHelpLine(std::string_view text) override {
     updates_.SetHelpLine(text);
   }
@@ -74,17 +73,16 @@ class ThrottledHost final : public EngineHost {
       for (int count : *pending.counts)
         text_ += FormatCount4(count);
     }
-    if (pending.number_field_changed) {
+    if (pending.row) {
       for (int n = 1; n <= kHighestNumber; ++n)
-        text_ += IsMarked(state_, n) ? FormatNumber2(n) : "  ";
+        text_ += MaskContains(n, *pending.row) ? FormatNumber2(n) : "  ";
     }
     benchmark::DoNotOptimize(text_);
   }
 
-  AppState& state_;
   long long pumps_left_ = -1;
   long long pumps_ = 0;
-  int stop_value_ = kEvaluationIdle;
+  bool stopped_ = false;
   std::chrono::steady_clock::time_point last_pump_{};
   HostUpdates updates_;
   std::string text_;
@@ -99,14 +97,13 @@ void BM_WinningNumbersAttempts(benchmark::State& bench) {
   HitBounds bounds = DefaultHitBounds();
   bounds.low[0] = 9999;
   constexpr long long kAttempts = 2000;
-  ThrottledHost host{state};
+  ThrottledHost host;
   for (auto _ : bench) {
-    state.EvaluationActive = kEvaluationRunning;
-    host.StopAfter(kAttempts, kEvaluationIdle);
-    FindRowWithHitDistribution(state, host, generator, 6, bounds);
+    host.StopAfter(kAttempts);
+    FindRowWithHitDistribution(state, generator, 6, bounds, host);
   }
   bench.SetItemsProcessed(bench.iterations() * kAttempts);
-  bench.counters["draws"] = DrawsInRange(state);
+  bench.counters["draws"] = CountRangeDraws(state);
   bench.counters["redraws"] = host.redraws();
 }
 BENCHMARK(BM_WinningNumbersAttempts)->Unit(benchmark::kMillisecond);
@@ -117,16 +114,13 @@ BENCHMARK(BM_WinningNumbersAttempts)->Unit(benchmark::kMillisecond);
 void LuckyRowsOfSix(benchmark::State& bench, LuckMode mode) {
   AppState& state = ShippedHistory();
   std::mt19937 generator{2};
-  ThrottledHost host{state};
+  ThrottledHost host;
+  const auto determine =
+      mode == LuckMode::kLucky ? DetermineLuckyRow : DetermineUnluckyRow;
   for (auto _ : bench) {
-    state.EvaluationActive = kEvaluationRunning;
-    if (mode == LuckMode::kLucky) {
-      DetermineLuckyRow(state, host, generator, 6, RowStart::kRandomTriple,
-                        kAllClassesConsidered);
-    } else {
-      DetermineUnluckyRow(state, host, generator, 6, RowStart::kRandomTriple,
-                          kAllClassesConsidered);
-    }
+    benchmark::DoNotOptimize(determine(state, generator, 6,
+                                       RowStart::kRandomTriple,
+                                       kAllClassesConsidered, host));
   }
   bench.SetItemsProcessed(host.pumps());
 }
@@ -143,12 +137,11 @@ BENCHMARK(BM_UnluckyRowOfSix)->Unit(benchmark::kMillisecond);
 void BM_RandomRows(benchmark::State& bench) {
   AppState& state = ShippedHistory();
   std::mt19937 generator{4};
-  ThrottledHost host{state};
+  ThrottledHost host;
   constexpr long long kRows = 5000;
   for (auto _ : bench) {
-    state.EvaluationActive = kEvaluationRunning;
-    host.StopAfter(kRows * 6, kEvaluationTimerStep);
-    ShuffleRandomRow(state, host, generator, 6);
+    host.StopAfter(kRows * 6);
+    benchmark::DoNotOptimize(ShuffleRandomRow(state, generator, 6, host));
   }
   bench.SetItemsProcessed(bench.iterations() * kRows);
 }

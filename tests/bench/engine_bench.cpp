@@ -88,9 +88,7 @@ void BM_ScoreDrawsWithMaskHistory(benchmark::State& bench) {
   AppState& state = ShippedHistory();
   const NumberMask row = MaskOf({3, 11, 19, 25, 38, 45});
   for (auto _ : bench) {
-    state.MaskHitClassCounts.fill(0);
-    ScoreDrawsWithMask(state, row);
-    benchmark::DoNotOptimize(state.MaskHitClassCounts);
+    benchmark::DoNotOptimize(CountHitClasses(state, row));
   }
   bench.SetItemsProcessed(bench.iterations() * DrawCount(state));
 }
@@ -156,7 +154,6 @@ void BM_FullSystemKm3File(benchmark::State& bench) {
     void ShowTotals(const HitTotals&) override {}
   } view;
   for (auto _ : bench) {
-    state.EvaluationActive = kEvaluationRunning;
     const SystemFileResult result = EvaluateSystemFile(
         state, BenchDirectory(), "VOLL.KM3", NullHost(), view);
     if (result.outcome != SystemFileOutcome::kFinished)
@@ -258,11 +255,9 @@ void BM_Statistic(benchmark::State& bench) {
                                kWithZusatzzahl};
   RecordingHost host;
   for (auto _ : bench) {
-    state.EvaluationActive = kEvaluationRunning;
-    StatisticResult result = entry.engine(state, host, inputs);
+    StatisticResult result = entry.engine(state, inputs, host);
     benchmark::DoNotOptimize(result);
   }
-  state.EvaluationActive = kEvaluationIdle;
   bench.SetLabel(std::string(entry.code) + " " + std::string(entry.caption));
 }
 BENCHMARK(BM_Statistic)->DenseRange(0, 11)->Unit(benchmark::kMillisecond);
@@ -289,7 +284,7 @@ BENCHMARK(BM_DrawPageLines)->Arg(1)->Arg(2);
 
 // Does per call what a window's host does: DoEvents looks at the clock to
 // pump at most every 20 ms, the other calls only record.
-class WindowLikeHost : public EngineHost {
+class WindowLikeHost : public FindingsHost<std::vector<std::string>> {
  public:
   void DoEvents() override {
     const auto now = std::chrono::steady_clock::now();
@@ -303,8 +298,10 @@ class WindowLikeHost : public EngineHost {
     done_ = done;
     total_ = total;
   }
-  void ShowCounts(const HitCounts& counts) override { counts_ = counts; }
-  void NumberFieldChanged() override { field_dirty_ = true; }
+  void ShowCounts(const NumberMask&, const HitCounts& counts) override {
+    counts_ = counts;
+  }
+  void ShowRow(const NumberMask&) override { field_dirty_ = true; }
 
  private:
   std::chrono::steady_clock::time_point last_pump_{};
@@ -326,11 +323,8 @@ void RunSearch(benchmark::State& bench, Search search) {
   AppState& state = BenchStore(bench);
   WindowLikeHost host;
   std::vector<std::string> lines;
-  for (auto _ : bench) {
-    state.EvaluationActive = kEvaluationRunning;
-    search(state, host, lines);
-  }
-  state.EvaluationActive = kEvaluationIdle;
+  for (auto _ : bench)
+    lines = search(state, host);
   bench.counters["lines"] = static_cast<double>(lines.size());
   bench.counters["draws"] = DrawCount(state);
 }
@@ -338,8 +332,8 @@ void RunSearch(benchmark::State& bench, Search search) {
 // "3 x" from the first year (55 for the history, 50 for the full store),
 // through the window's host.
 void BM_SearchRepeatedFours(benchmark::State& bench) {
-  RunSearch(bench, [](AppState& s, EngineHost& h, auto& lines) {
-    SearchRepeatedFours(s, h, 3, s.DrawStore[0] >> 8, lines);
+  RunSearch(bench, [](const AppState& s, WindowLikeHost& h) {
+    return SearchRepeatedFours(s, 3, s.DrawStore[0] >> 8, h).lines;
   });
 }
 BENCHMARK(BM_SearchRepeatedFours)
@@ -348,8 +342,8 @@ BENCHMARK(BM_SearchRepeatedFours)
     ->Unit(benchmark::kMillisecond);
 
 void BM_SearchRepeatedFives(benchmark::State& bench) {
-  RunSearch(bench, [](AppState& s, EngineHost& h, auto& lines) {
-    SearchRepeatedFives(s, h, s.DrawStore[0] >> 8, lines);
+  RunSearch(bench, [](const AppState& s, WindowLikeHost& h) {
+    return SearchRepeatedFives(s, s.DrawStore[0] >> 8, h).lines;
   });
 }
 BENCHMARK(BM_SearchRepeatedFives)
@@ -378,8 +372,8 @@ BENCHMARK(BM_FindRepetitions)
     ->Unit(benchmark::kMillisecond);
 
 void BM_SearchByKombiNr(benchmark::State& bench) {
-  RunSearch(bench, [](AppState& s, EngineHost& h, auto& lines) {
-    SearchByKombiNr(s, h, {1, 100000, "?"}, lines);
+  RunSearch(bench, [](const AppState& s, WindowLikeHost& h) {
+    return SearchByKombiNr(s, {1, 100000, "?"}, h);
   });
 }
 BENCHMARK(BM_SearchByKombiNr)->Arg(0)->Unit(benchmark::kMicrosecond);

@@ -328,6 +328,18 @@ def args():
     return os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 
 
+def build_dir(binary):
+    """The build tree of a zpdos binary: the nearest folder above it that
+    holds the build's CMakeCache.txt."""
+    folder = os.path.dirname(binary)
+    while not os.path.exists(os.path.join(folder, "CMakeCache.txt")):
+        parent = os.path.dirname(folder)
+        if parent == folder:
+            raise AssertionError("no build tree above " + binary)
+        folder = parent
+    return folder
+
+
 def expect_equal(actual, expected, what=""):
     if actual != expected:
         raise AssertionError("%s\n  expected: %r\n  actual:   %r"

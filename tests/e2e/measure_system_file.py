@@ -18,13 +18,13 @@ import sys
 import tempfile
 import time
 
-from driver import Zpdos, args
+from driver import args, build_dir, Zpdos
 from file_steps import datei_menu, zpdos_pid
 from steps import lotto_path, with_file
 
 BINARY, ROOT = args()
 RUNS = int(sys.argv[3]) if len(sys.argv) > 3 else 3
-MAKE_KM3 = os.path.join(os.path.dirname(os.path.dirname(BINARY)), "tools",
+MAKE_KM3 = os.path.join(build_dir(BINARY), "tools",
                         "make_km3")
 RESULT = "Auswerteergebnis der Datei VOLL.KM3"
 

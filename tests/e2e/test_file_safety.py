@@ -13,7 +13,7 @@ import fcntl
 import os
 import subprocess
 
-from driver import args, expect_equal, run_cases
+from driver import args, build_dir, expect_equal, run_cases
 from file_steps import (datei_menu, exit_status, read, start, status_wrapper,
                         weekly_draws)
 from steps import (HELP_ROW, TITLE_ROW, choose_file, lottery_file, mark,
@@ -21,7 +21,7 @@ from steps import (HELP_ROW, TITLE_ROW, choose_file, lottery_file, mark,
 
 BINARY, ROOT = args()
 PROGRAM = status_wrapper(BINARY)
-BUILD = os.path.dirname(os.path.dirname(BINARY))
+BUILD = build_dir(BINARY)
 ZPIMPORT = os.path.join(BUILD, "import", "zpimport")
 INTERRUPTED_SAVE = os.path.join(BUILD, "tests", "e2e", "zp_interrupted_save")
 

@@ -10,10 +10,10 @@ import shutil
 import subprocess
 import tempfile
 
-from driver import args, expect_equal, run_cases
+from driver import args, build_dir, expect_equal, run_cases
 
 BINARY, ROOT = args()
-MAKE_KM3 = os.path.join(os.path.dirname(os.path.dirname(BINARY)), "tools",
+MAKE_KM3 = os.path.join(build_dir(BINARY), "tools",
                         "make_km3")
 ROWS = b"1,2,3,4,5,6\r\n7,8,9,10,11,12\r\n13,14,15,16,17,18\r\n"
 OLD_KM3 = b"alte KM3-Datei!!"  # two records' worth

@@ -11,12 +11,12 @@ import shutil
 import subprocess
 import tempfile
 
-from driver import args, expect_equal, run_cases
+from driver import args, build_dir, expect_equal, run_cases
 from file_steps import datei_menu, exit_status, start, status_wrapper
 from steps import with_file
 
 BINARY, ROOT = args()
-BUILD = os.path.dirname(os.path.dirname(BINARY))
+BUILD = build_dir(BINARY)
 PAGES = ("zahlenpilot", "zpimport", "zpanalyse", "make_km3")
 SHIPPED = ("LOTTO.ZP6", "LOTTOMI.ZP6")
 EXPECTED_FILES = (

@@ -15,7 +15,7 @@ import shutil
 import subprocess
 import tempfile
 
-from driver import args, expect_equal, run_cases
+from driver import args, build_dir, expect_equal, run_cases
 from file_steps import datei_menu, start, wrapper_script
 from steps import choose_file, lotto_path, past_about_box, with_file
 
@@ -23,7 +23,7 @@ BINARY, ROOT = args()
 NOBODY = 65534
 PLANTER = 4711  # the second user, who plants the links
 DENIED = "Zugriff verweigert"
-ZPIMPORT = os.path.join(os.path.dirname(os.path.dirname(BINARY)), "import",
+ZPIMPORT = os.path.join(build_dir(BINARY), "import",
                         "zpimport")
 CSV = ("date;weekday;iso_year;iso_week;n1;n2;n3;n4;n5;n6;superzahl\n"
        "2026-07-25;Sat;2026;30;3;9;17;22;38;45;\n")

@@ -6,7 +6,7 @@ through a command whose window or question was on the screen just before
 
 Environment: ZP_SOAK_SECONDS (default 25) bounds the run, ZP_SOAK_SEED
 repeats one. A long run (past the 120 s of ctest):
-    ZP_SOAK_SECONDS=1800 python3 tests/e2e/test_soak.py build/asan/ui/zpdos .
+    ZP_SOAK_SECONDS=1800 python3 tests/e2e/test_soak.py build/asan/ui/shell/zpdos .
 """
 
 import hashlib

@@ -19,7 +19,7 @@ import subprocess
 import tempfile
 import time
 
-from driver import Zpdos, args, expect_equal, run_cases
+from driver import args, build_dir, expect_equal, run_cases, Zpdos
 import print_expect as pe
 from file_steps import (RESTORED, datei_menu, exit_status, status_wrapper,
                         terminal_modes, wait_cursor_shown, zpdos_pid)
@@ -27,7 +27,7 @@ from steps import (HELP_ROW, hit_class, lottery_file, lotto_path, read_draws,
                    wait_file, with_file)
 
 BINARY, ROOT = args()
-MAKE_KM3 = os.path.join(os.path.dirname(os.path.dirname(BINARY)), "tools",
+MAKE_KM3 = os.path.join(build_dir(BINARY), "tools",
                         "make_km3")
 
 LABELS = {"Null": 0, "Ein": 1, "Zwei": 2, "Drei": 3, "3+ Zu": 8, "Vier": 4,

@@ -11,7 +11,7 @@ import shutil
 import subprocess
 import tempfile
 
-from driver import args, expect_equal, run_cases
+from driver import args, build_dir, expect_equal, run_cases
 from steps import lotto_path, read_draws
 from tool_steps import pandas_summary
 
@@ -20,7 +20,7 @@ VERDICTS = ("im Rahmen des Zufalls", "weicht vom Zufall ab")
 
 
 def zpanalyse(*arguments, cwd):
-    build = os.path.dirname(os.path.dirname(BINARY))
+    build = build_dir(BINARY)
     result = subprocess.run(
         [os.path.join(build, "analysis", "zpanalyse"), *arguments], cwd=cwd,
         capture_output=True, text=True, timeout=120)

@@ -7,7 +7,7 @@ import shutil
 import subprocess
 import tempfile
 
-from driver import args, expect_equal, run_cases
+from driver import args, build_dir, expect_equal, run_cases
 from file_steps import start
 from steps import TITLE_ROW, lotto_path, read_draws, with_file
 from tool_steps import run_tool
@@ -25,7 +25,7 @@ NEW_DRAWS = ("2026-07-25;Sat;2026;30;3;9;17;22;38;45;1\n"
 
 
 def zpimport():
-    build = os.path.dirname(os.path.dirname(BINARY))
+    build = build_dir(BINARY)
     return os.path.join(build, "import", "zpimport")
 
 

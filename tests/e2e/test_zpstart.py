@@ -3,7 +3,7 @@ reports why it cannot."""
 
 import os
 
-from driver import Zpdos, args, expect_equal, run_cases
+from driver import Zpdos, args, build_dir, expect_equal, run_cases
 from file_steps import datei_menu, exit_status, status_wrapper
 from steps import with_empty_store
 
@@ -13,9 +13,8 @@ PROMPT = "Beliebige Taste zum Fortfahren drücken"
 
 def zpstart_binary():
     """zpstart of the same build as the zpdos under test."""
-    ui_dir = os.path.dirname(BINARY)
-    for candidate in (os.path.join(ui_dir, "zpstart"),
-                      os.path.join(ui_dir, "..", "launcher", "zpstart")):
+    for candidate in (os.path.join(os.path.dirname(BINARY), "zpstart"),
+                      os.path.join(build_dir(BINARY), "launcher", "zpstart")):
         if os.access(candidate, os.X_OK):
             return os.path.abspath(candidate)
     raise AssertionError("no zpstart beside " + BINARY)

@@ -5,12 +5,14 @@ import os
 import subprocess
 import sys
 
+from driver import build_dir
+
 TOOL_FOLDERS = {"zpimport": "import", "zpanalyse": "analysis",
                 "make_help_file": "tools"}
 
 
 def tool_path(binary, name):
-    build = os.path.dirname(os.path.dirname(binary))
+    build = build_dir(binary)
     return os.path.join(build, TOOL_FOLDERS[name], name)
 
 

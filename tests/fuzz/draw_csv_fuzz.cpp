@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/app_state.h"
 #include "core/draw_store.h"
 #include "core/lottery_file.h"
 #include "maintenance/draw_import.h"

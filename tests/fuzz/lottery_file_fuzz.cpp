@@ -3,6 +3,7 @@
 // record per draw, byte for byte) and reloads to the same store.
 #include <algorithm>
 
+#include "core/app_state.h"
 #include "core/draw_store.h"
 #include "core/error_text.h"
 #include "core/lottery_file.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app_state.h"
 #include "core/draw_store.h"
 #include "core/error_text.h"
 #include "output/system_file_evaluation.h"
@@ -71,10 +72,8 @@ void EvaluateAs(const std::string& name, const std::uint8_t* data,
   zp::fuzz::WriteScratch(name, data, size);
   Messages host;
   Totals view;
-  state.EvaluationActive = zp::kEvaluationRunning;
   const zp::SystemFileResult result =
       zp::EvaluateSystemFile(state, zp::fuzz::ScratchDir(), name, host, view);
-  Check(state.EvaluationActive == zp::kEvaluationIdle, "idle afterwards");
   if (result.outcome == zp::SystemFileOutcome::kFailed) {
     Check(host.count == 1, "a failure shows one message");
     return;

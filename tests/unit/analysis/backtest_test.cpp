@@ -32,7 +32,7 @@ AppState CyclingStore() {
 
 // Repeats the newest draw it is shown, and looks behind the store's end for
 // a later one, which it would prefer.
-std::vector<int> PeekingMethod(AppState& history, std::mt19937&) {
+std::vector<int> PeekingMethod(const AppState& history, std::mt19937&) {
   const int end = DrawStoreEnd(history);
   int look = end;
   if (history.DrawStore[end + 1] == 0 && end > 0)
@@ -59,7 +59,8 @@ TEST(BacktestTest, AMethodSeesNoDrawAtOrAfterTheOneScored) {
 TEST(BacktestTest, WhatAMethodThrowsOnAnyThreadReachesTheCaller) {
   const AppState state = CyclingStore();
   for (int bad_draw : {10, 11}) {  // on the calling thread and the other
-    const BacktestMethod method = [bad_draw](AppState& history, std::mt19937&) {
+    const BacktestMethod method = [bad_draw](const AppState& history,
+                                             std::mt19937&) {
       if (DrawCount(history) == bad_draw)
         throw std::bad_alloc();
       return std::vector<int>{1, 2, 3, 4, 5, 6};
@@ -77,7 +78,7 @@ TEST(BacktestTest, ExpectationSumsEachDrawsRowSize) {
   BacktestOptions options;
   options.first_draw = 10;
   // Rows of 1..12 numbers, growing with the history.
-  const BacktestMethod growing = [](AppState& h, std::mt19937&) {
+  const BacktestMethod growing = [](const AppState& h, std::mt19937&) {
     std::vector<int> row;
     for (int n = 1; n <= DrawCount(h) % 12 + 1; ++n)
       row.push_back(n);

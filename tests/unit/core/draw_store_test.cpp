@@ -176,10 +176,13 @@ TEST(ScoreDrawsTest, HitClassesWithZusatzzahlRules) {
   EXPECT_EQ(state.HitClassCounts, (HitCounts{1, 0, 1, 2, 1, 1, 1, 1, 1}));
   EXPECT_EQ(DrawsInRange(state), 9);
 
-  // The same pass against another mask leaves w5 alone.
-  ScoreDrawsWithMask(state, MaskOf({40, 41, 42, 43, 44, 45}));
-  EXPECT_EQ(state.MaskHitClassCounts, (HitCounts{1, 2, 1, 2, 1, 0, 1, 0, 1}));
-  EXPECT_EQ(state.DrawStore[5], 6);
+  // The same pass against another mask writes nothing: w5 and the marked
+  // row's counts stay.
+  const AppState before = state;
+  EXPECT_EQ(CountHitClasses(state, MaskOf({40, 41, 42, 43, 44, 45})),
+            (HitCounts{1, 2, 1, 2, 1, 0, 1, 0, 1}));
+  EXPECT_EQ(state.DrawStore, before.DrawStore);
+  EXPECT_EQ(state.HitClassCounts, before.HitClassCounts);
 }
 
 TEST(ScoreDrawsTest, ZusatzzahlFiftyNeverScoresEvenWithAllMarked) {

@@ -65,12 +65,13 @@ TEST(HostUpdatesTest, CountsHelpLineAndNumberFieldKeepTheNewest) {
   updates.ShowCounts({9, 8, 7, 6, 5, 4, 3, 2, 1});
   updates.SetHelpLine("erste");
   updates.SetHelpLine("zweite");
-  updates.NumberFieldChanged();
+  updates.ShowRow({1, 0, 0, 0});
+  updates.ShowRow({2, 0, 0, 0});
   HostUpdates::Pending pending = updates.Take();
   ASSERT_TRUE(pending.counts);
   EXPECT_EQ(*pending.counts, (HitCounts{9, 8, 7, 6, 5, 4, 3, 2, 1}));
   EXPECT_EQ(pending.help_line, "zweite");
-  EXPECT_TRUE(pending.number_field_changed);
+  EXPECT_EQ(pending.row, (NumberMask{2, 0, 0, 0}));
   EXPECT_FALSE(pending.progress_text);
   EXPECT_TRUE(updates.Take().Empty());
 }

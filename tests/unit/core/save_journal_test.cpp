@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/app_state.h"
 #include "core/draw_store.h"
 #include "core/file_access.h"
 #include "core/file_faults.h"

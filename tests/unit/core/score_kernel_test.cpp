@@ -62,9 +62,7 @@ TEST(ScoreKernelTest, MatchesTheReferencePassOnRandomStores) {
             << trial << "/" << r << " draw " << k;
       }
 
-      state.MaskHitClassCounts.fill(0);
-      ScoreDrawsWithMask(state, mask);
-      ASSERT_EQ(state.MaskHitClassCounts, expected);
+      ASSERT_EQ(CountHitClasses(state, mask), expected);
 
       ScoreCounts scores{};
       range.Score(PackMask(mask), scores);

@@ -13,7 +13,7 @@ namespace zp {
 namespace {
 
 using test::AddDraws;
-using test::RecordingHost;
+using RecordingHost = test::RecordingFindingsHost<std::vector<std::string>>;
 using Lines = std::vector<std::string>;
 
 TEST(EndDigitsMatchTest, PatternsReadFromTheRight) {
@@ -66,22 +66,17 @@ class CombinationSearchTest : public ::testing::Test {
                          " 6/2000  1 2 3 4 5 15",
                      });
     SetEvaluationRange(state_, MakeRangePosition(1, 90), kLastRangePosition);
-    state_.EvaluationActive = kEvaluationRunning;
   }
 
   Lines ByKombiNr(std::int32_t from, std::int32_t to, const char* pattern) {
-    Lines lines;
-    SearchByKombiNr(state_, host_, {from, to, pattern}, lines);
-    return lines;
+    return SearchByKombiNr(state_, {from, to, pattern}, host_);
   }
   Lines BySum(std::int32_t from, std::int32_t to, const char* pattern) {
-    Lines lines;
-    SearchBySum(state_, host_, {from, to, pattern}, lines);
-    return lines;
+    return SearchBySum(state_, {from, to, pattern}, host_);
   }
 
   AppState state_;
-  RecordingHost host_{state_};
+  RecordingHost host_;
 };
 
 constexpr const char* kKombiNr1Plus9 =
@@ -153,8 +148,7 @@ TEST_F(CombinationSearchTest, ProgressCountsTheDrawsOfTheRange) {
 }
 
 TEST_F(CombinationSearchTest, AnAbortStopsBeforeTheNextDraw) {
-  test::AbortAtPump(host_, state_,
-                    3);  // before the third draw: two draws examined
+  test::AbortAtPump(host_, 3);  // before the third draw: two examined
   EXPECT_EQ(BySum(1, 300, "?"),
             Lines{"Summe  141 :   3 11 19 25 38 45 / 12 - 23/95"});
   EXPECT_EQ(host_.pumps, 3);
@@ -168,16 +162,16 @@ TEST(CombinationSearchLimitTest, The275thMatchEndsTheSearch) {
                           kNoZusatzzahl, k * kWordsPerDraw));
   }
   SetEvaluationRange(state, kFirstRangePosition, kLastRangePosition);
-  state.EvaluationActive = kEvaluationRunning;
-  RecordingHost host(state);
-  Lines lines;
-  SearchBySum(state, host, {21, 21, "?"}, lines);
+  RecordingHost host;
+  const Lines lines = SearchBySum(state, {21, 21, "?"}, host);
   EXPECT_EQ(lines.size(), 275u);
   EXPECT_EQ(CombinationCountText(static_cast<int>(lines.size())),
             "Anzahl =  275");
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].text,
             " Maximale Anzahl der Listeneinträge erreicht !");
+  // The list is shown whole before the message.
+  EXPECT_EQ(host.last_findings, lines);
   EXPECT_EQ(host.messages[0].title, "");
   // The draws after the 275th are not examined.
   EXPECT_EQ(host.progress.back(), (std::pair<long long, long long>{275, 280}));

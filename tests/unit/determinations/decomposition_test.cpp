@@ -15,7 +15,7 @@ namespace {
 
 using test::AddDraws;
 using test::MarkRow;
-using test::RecordingHost;
+using RecordingHost = test::RecordingFindingsHost<DecompositionResult>;
 using Lines = std::vector<std::string>;
 
 class DecompositionTest : public ::testing::Test {
@@ -33,7 +33,7 @@ class DecompositionTest : public ::testing::Test {
   }
 
   AppState state_;
-  RecordingHost host_{state_};
+  RecordingHost host_;
 };
 
 TEST_F(DecompositionTest, EntriesPerSubsetSizeWithTheLastOnTop) {
@@ -51,8 +51,9 @@ TEST_F(DecompositionTest, EntriesPerSubsetSizeWithTheLastOnTop) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.size);
-    DecompositionResult result;
-    ASSERT_TRUE(CheckDecomposition(state_, host_, c.size, result));
+    const auto checked = CheckDecomposition(state_, c.size, host_);
+    ASSERT_TRUE(checked);
+    const DecompositionResult& result = *checked;
     ASSERT_EQ(result.normal.size(), c.entries);
     EXPECT_EQ(result.normal.back(), c.first_generated);
     EXPECT_EQ(result.normal.front(), c.top);
@@ -69,8 +70,9 @@ TEST_F(DecompositionTest, EntriesPerSubsetSizeWithTheLastOnTop) {
 }
 
 TEST_F(DecompositionTest, PairsInGenerationOrderAndSorted) {
-  DecompositionResult result;
-  ASSERT_TRUE(CheckDecomposition(state_, host_, 2, result));
+  const auto checked = CheckDecomposition(state_, 2, host_);
+  ASSERT_TRUE(checked);
+  const DecompositionResult& result = *checked;
   const Lines generated = {
       " 2x  1  2", " 1x  1  3", " 0x  1  4", " 1x  1  5", " 1x  1  6",
       " 1x  2  3", " 0x  2  4", " 0x  2  5", " 0x  2  6", " 0x  3  4",
@@ -84,14 +86,17 @@ TEST_F(DecompositionTest, PairsInGenerationOrderAndSorted) {
              " 1x  2  3", " 1x  4  5", " 1x  4  6", " 2x  1  2", " 2x  5  6"}));
 }
 
-// The marked row stays and is scored again, so the draws' hit classes
-// describe it and not the last subset.
-TEST_F(DecompositionTest, LeavesTheMarkedRowScored) {
-  DecompositionResult result;
-  ASSERT_TRUE(CheckDecomposition(state_, host_, 3, result));
+// The subsets are scored without a trace: the marked row, its counts and
+// the draws' hit classes stay as the last evaluation left them.
+TEST_F(DecompositionTest, LeavesTheStateAsItWas) {
+  ResetHitClassCounts(state_);
+  ScoreDraws(state_);
+  const AppState before = state_;
+  ASSERT_TRUE(CheckDecomposition(state_, 3, host_));
   EXPECT_EQ(state_.MarkedMask, MaskOf({1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(state_.HitClassCounts, (HitCounts{0, 0, 1, 3, 0, 0, 0, 0, 0}));
   EXPECT_EQ(state_.DrawStore[1 * kWordsPerDraw + 5], 3);
+  EXPECT_EQ(state_.DrawStore, before.DrawStore);
   EXPECT_EQ(host_.progress_texts, Lines{""});
 }
 
@@ -104,9 +109,10 @@ TEST(DecompositionCountTest, CountsFrom100ShowAsDots) {
   }
   SetEvaluationRange(state, kFirstRangePosition, kLastRangePosition);
   test::MarkRow(state, {1, 2, 3, 4, 5, 6});
-  RecordingHost host(state);
-  DecompositionResult result;
-  ASSERT_TRUE(CheckDecomposition(state, host, 2, result));
+  RecordingHost host;
+  const auto checked = CheckDecomposition(state, 2, host);
+  ASSERT_TRUE(checked);
+  const DecompositionResult& result = *checked;
   EXPECT_EQ(result.normal.back(), "..x  1  2");
   EXPECT_EQ(result.normal.front(), " 0x  5  6");
 }
@@ -114,10 +120,8 @@ TEST(DecompositionCountTest, CountsFrom100ShowAsDots) {
 TEST(DecompositionRefusalTest, NeedsSixMarkedNumbers) {
   AppState state;
   test::MarkRow(state, {1, 2, 3, 4, 5, 6, 7});
-  RecordingHost host(state);
-  DecompositionResult result;
-  EXPECT_FALSE(CheckDecomposition(state, host, 2, result));
-  EXPECT_TRUE(result.normal.empty());
+  RecordingHost host;
+  EXPECT_FALSE(CheckDecomposition(state, 2, host));
   EXPECT_EQ(host.pumps, 0);
 }
 

@@ -36,13 +36,10 @@ TEST(DeterminationCountTest, AtLeastOne) {
 // Each determination marks its own number, so the blocks differ.
 struct SeriesRun {
   AppState state;
-  test::RecordingHost host{state};
+  test::RecordingHost host;
   std::vector<int> determined;
 
-  SeriesRun() {
-    ClearClipboard(state);
-    state.EvaluationActive = kEvaluationRunning;
-  }
+  SeriesRun() { ClearClipboard(state); }
   void Run(int count, long long (*memory)() = PlentyOfMemory,
            int abort_at = 0) {
     RunDeterminationSeries(
@@ -52,7 +49,7 @@ struct SeriesRun {
           ClearNumberField(state);
           test::MarkRow(state, {i});
           if (i == abort_at)
-            state.EvaluationActive = kEvaluationIdle;
+            host.Stop();
         },
         memory);
   }

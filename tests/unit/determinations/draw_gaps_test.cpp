@@ -14,7 +14,7 @@ namespace {
 
 using test::AddDraws;
 using test::MarkRow;
-using test::RecordingHost;
+using RecordingHost = test::RecordingFindingsHost<DrawGapResult>;
 using Lines = std::vector<std::string>;
 
 class DrawGapsTest : public ::testing::Test {
@@ -30,11 +30,10 @@ class DrawGapsTest : public ::testing::Test {
                          " 6/2000  2 4 6 8 10 12",      // 0
                      });
     SetEvaluationRange(state_, MakeRangePosition(1, 90), kLastRangePosition);
-    state_.EvaluationActive = kEvaluationRunning;
   }
 
   AppState state_;
-  RecordingHost host_{state_};
+  RecordingHost host_;
 };
 
 TEST_F(DrawGapsTest, ListsTheDrawsWithExactlyKEqualGapsLatestFirst) {
@@ -52,23 +51,26 @@ TEST_F(DrawGapsTest, ListsTheDrawsWithExactlyKEqualGapsLatestFirst) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.k);
-    DrawGapResult result;
-    ASSERT_TRUE(CheckDrawGaps(state_, host_, c.k, result));
+    const auto checked = CheckDrawGaps(state_, c.k, host_);
+    ASSERT_TRUE(checked);
+    const DrawGapResult& result = *checked;
     EXPECT_EQ(result.lines, c.lines);
     EXPECT_EQ(result.gaps_text, "Abstand =       1  1  1  1  1");
     EXPECT_EQ(result.counters, (std::array<int, 6>{1, 1, 2, 0, 0, 2}));
   }
   EXPECT_EQ(GapCountText(2), "Anzahl  = 2");
   EXPECT_EQ(GapCountText(0), "");
-  // The marks stay; the marked row was scored.
+  // The marks stay, and the draws keep their classes.
   EXPECT_EQ(state_.MarkedCount, 6);
-  EXPECT_EQ(DrawsInRange(state_), 6);
+  for (int w = 0; state_.DrawStore[w] != 0; w += kWordsPerDraw)
+    EXPECT_EQ(state_.DrawStore[w + 5], 0) << w;
 }
 
 TEST_F(DrawGapsTest, GapsOfAnotherRow) {
   MarkRow(state_, {3, 8, 9, 20, 21, 49});
-  DrawGapResult result;
-  ASSERT_TRUE(CheckDrawGaps(state_, host_, 3, result));
+  const auto checked = CheckDrawGaps(state_, 3, host_);
+  ASSERT_TRUE(checked);
+  const DrawGapResult& result = *checked;
   EXPECT_EQ(result.gaps_text, "Abstand =       5  1 11  1 28");
   // 5 1 9 1 19: equal at positions 1, 2 and 4.
   EXPECT_EQ(result.lines, Lines{" 5. Wo 2000:   5 10 11 20 21 40"});
@@ -77,11 +79,12 @@ TEST_F(DrawGapsTest, GapsOfAnotherRow) {
 
 TEST_F(DrawGapsTest, ProgressAndAbort) {
   MarkRow(state_, {1, 2, 3, 4, 5, 6});
-  DrawGapResult result;
   // Pump 1 comes with the first draw of the range (the scoring pass pumps
   // none); the walk stops before the second.
-  test::AbortAtPump(host_, state_, 1);
-  ASSERT_TRUE(CheckDrawGaps(state_, host_, 5, result));
+  test::AbortAtPump(host_, 1);
+  const auto checked = CheckDrawGaps(state_, 5, host_);
+  ASSERT_TRUE(checked);
+  const DrawGapResult& result = *checked;
   EXPECT_EQ(result.lines, Lines{" 1. Wo 2000:  10 11 12 13 14 15"});
   EXPECT_EQ(host_.pumps, 1);
   EXPECT_EQ(host_.progress.back(), (std::pair<long long, long long>{1, 6}));
@@ -90,9 +93,7 @@ TEST_F(DrawGapsTest, ProgressAndAbort) {
 
 TEST_F(DrawGapsTest, NeedsSixMarkedNumbers) {
   MarkRow(state_, {1, 2, 3, 4, 5});
-  DrawGapResult result;
-  EXPECT_FALSE(CheckDrawGaps(state_, host_, 2, result));
-  EXPECT_TRUE(result.lines.empty());
+  EXPECT_FALSE(CheckDrawGaps(state_, 2, host_));
   EXPECT_TRUE(host_.progress.empty());
 }
 

@@ -42,12 +42,19 @@ TEST(ComputeHoroscopeNumbersTest, MarksTheNumbersOfTheLastDraw) {
     SetEvaluationRange(state, MakeRangePosition(1, 90),
                        MakeRangePosition(1, 90));
     test::MarkRow(state, {1, 2, 49});
-    test::RecordingHost host{state};
-    ASSERT_TRUE(ComputeHoroscopeNumbers(state, host, SignNumberOf(c.option)));
+    test::RecordingHost host;
+    const auto determined =
+        ComputeHoroscopeNumbers(state, SignNumberOf(c.option), host);
+    ASSERT_TRUE(determined);
+    // The command marks the row.
+    SetMarkedRow(state, determined->row);
     EXPECT_EQ(test::FieldNumbers(state), c.marked);
     EXPECT_EQ(test::NumbersOf(state.MarkedMask), c.marked);
     EXPECT_EQ(state.MarkedCount, static_cast<int>(c.marked.size()));
-    EXPECT_EQ(host.evaluations, 1);
+    // The row was scored and shown once.
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.shown[0].mask, determined->row);
+    EXPECT_EQ(host.shown[0].counts, determined->counts);
   }
 }
 
@@ -55,10 +62,12 @@ TEST(ComputeHoroscopeNumbersTest, NumbersStayWithinTheNumberRange) {
   AppState state;
   state.NumberRangeMax = 35;
   test::AddDraws(state, {"2/1990 30 31 32 33 34 35"});
-  test::RecordingHost host{state};
+  test::RecordingHost host;
   for (int option = 0; option < 12; ++option) {
-    ASSERT_TRUE(ComputeHoroscopeNumbers(state, host, SignNumberOf(option)));
-    const Numbers marked = test::FieldNumbers(state);
+    const auto determined =
+        ComputeHoroscopeNumbers(state, SignNumberOf(option), host);
+    ASSERT_TRUE(determined);
+    const Numbers marked = test::NumbersOf(determined->row);
     ASSERT_FALSE(marked.empty());
     EXPECT_GE(marked.front(), 1);
     EXPECT_LE(marked.back(), 35) << option;
@@ -68,10 +77,10 @@ TEST(ComputeHoroscopeNumbersTest, NumbersStayWithinTheNumberRange) {
 TEST(ComputeHoroscopeNumbersTest, EmptyStoreChangesNothing) {
   AppState state;
   test::MarkRow(state, {4, 5});
-  test::RecordingHost host{state};
-  EXPECT_FALSE(ComputeHoroscopeNumbers(state, host, 1));
+  test::RecordingHost host;
+  EXPECT_FALSE(ComputeHoroscopeNumbers(state, 1, host));
   EXPECT_EQ(test::FieldNumbers(state), (Numbers{4, 5}));
-  EXPECT_EQ(host.evaluations, 0);
+  EXPECT_TRUE(host.shown.empty());
 }
 
 }  // namespace

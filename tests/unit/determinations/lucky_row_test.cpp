@@ -28,6 +28,22 @@ TEST(LuckyTripleTargetTest, ByDrawsInRange) {
   }
 }
 
+// Runs the determination and does what its command does with the row: marks
+// it and runs the scoring of the evaluation refresh, whose counts are the
+// ones the engine returned. True when the determination completed.
+bool Determine(bool lucky, AppState& state, test::RecordingHost& host,
+               std::mt19937& generator, int size, RowStart start,
+               const ConsideredClasses& considered) {
+  const auto determine = lucky ? DetermineLuckyRow : DetermineUnluckyRow;
+  const DeterminedRow determined =
+      determine(state, generator, size, start, considered, host);
+  SetMarkedRow(state, determined.row);
+  ResetHitClassCounts(state);
+  ScoreDraws(state);
+  EXPECT_EQ(determined.counts, state.HitClassCounts);
+  return determined.completed;
+}
+
 // Three draws; from 1 2 3 a fourth number of 4..9 makes a four-hit draw
 // (148 points), 10..13 score 21, the rest 15.
 void AddSmallStore(AppState& state) {
@@ -55,16 +71,11 @@ TEST(DetermineRowTest,
     AppState state;
     AddSmallStore(state);
     test::MarkRow(state, {1, 2, 3});
-    state.EvaluationActive = kEvaluationRunning;
-    test::RecordingHost host{state};
+    test::RecordingHost host;
     std::mt19937 generator{1};
     const bool done =
-        c.lucky
-            ? DetermineLuckyRow(state, host, generator, c.size,
-                                RowStart::kMarkedNumbers, kAllClassesConsidered)
-            : DetermineUnluckyRow(state, host, generator, c.size,
-                                  RowStart::kMarkedNumbers,
-                                  kAllClassesConsidered);
+        Determine(c.lucky, state, host, generator, c.size,
+                  RowStart::kMarkedNumbers, kAllClassesConsidered);
     EXPECT_TRUE(done);
     EXPECT_EQ(test::FieldNumbers(state), c.row);
     EXPECT_EQ(test::NumbersOf(state.MarkedMask), c.row);
@@ -75,7 +86,6 @@ TEST(DetermineRowTest,
     const int candidates = c.size == 4 ? 46 : 46 + 45;
     EXPECT_EQ(static_cast<int>(host.shown.size()), candidates + 2);
     EXPECT_EQ(host.shown.back().counts, state.HitClassCounts);
-    EXPECT_EQ(host.evaluations, 1);
   }
 }
 
@@ -85,12 +95,11 @@ TEST(DetermineRowTest, ClassesLeftOutChangeTheChoice) {
   AppState state;
   AddSmallStore(state);
   test::MarkRow(state, {1, 2, 3});
-  state.EvaluationActive = kEvaluationRunning;
-  test::RecordingHost host{state};
+  test::RecordingHost host;
   std::mt19937 generator{1};
   ConsideredClasses none{};
-  ASSERT_TRUE(DetermineUnluckyRow(state, host, generator, 4,
-                                  RowStart::kMarkedNumbers, none));
+  ASSERT_TRUE(Determine(false, state, host, generator, 4,
+                        RowStart::kMarkedNumbers, none));
   EXPECT_EQ(test::FieldNumbers(state), (Numbers{1, 2, 3, 13}));
 }
 
@@ -100,12 +109,10 @@ TEST(DetermineRowTest, MarkedRowAsLargeAsTheSizeStaysUnchanged) {
     AppState state;
     AddSmallStore(state);
     test::MarkRow(state, {4, 20, 30, 40, 45});
-    state.EvaluationActive = kEvaluationRunning;
-    test::RecordingHost host{state};
+    test::RecordingHost host;
     std::mt19937 generator{1};
-    ASSERT_TRUE(DetermineLuckyRow(state, host, generator, size,
-                                  RowStart::kMarkedNumbers,
-                                  kAllClassesConsidered));
+    ASSERT_TRUE(Determine(true, state, host, generator, size,
+                          RowStart::kMarkedNumbers, kAllClassesConsidered));
     EXPECT_EQ(test::FieldNumbers(state), (Numbers{4, 20, 30, 40, 45}));
   }
 }
@@ -133,15 +140,10 @@ TEST(DetermineRowTest, StartTripleMeetsTheTripleCountOfItsMode) {
     SCOPED_TRACE(testing::Message() << c.lucky << " " << c.draws);
     AppState state;
     test::AddRandomDraws(state, c.draws, 77);
-    state.EvaluationActive = kEvaluationRunning;
-    test::RecordingHost host{state};
+    test::RecordingHost host;
     std::mt19937 generator{2024};
-    const bool done = c.lucky ? DetermineLuckyRow(state, host, generator, 6,
-                                                  RowStart::kRandomTriple,
-                                                  kAllClassesConsidered)
-                              : DetermineUnluckyRow(state, host, generator, 6,
-                                                    RowStart::kRandomTriple,
-                                                    kAllClassesConsidered);
+    const bool done = Determine(c.lucky, state, host, generator, 6,
+                                RowStart::kRandomTriple, kAllClassesConsidered);
     ASSERT_TRUE(done);
     const std::vector<test::ShownRow> triples = TriplesTried(host);
     ASSERT_FALSE(triples.empty());
@@ -159,12 +161,10 @@ TEST(DetermineRowTest, FixedSeedGivesTheSameRow) {
   for (std::vector<int>& row : rows) {
     AppState state;
     test::AddRandomDraws(state, 600, 5);
-    state.EvaluationActive = kEvaluationRunning;
-    test::RecordingHost host{state};
+    test::RecordingHost host;
     std::mt19937 generator{99};
-    ASSERT_TRUE(DetermineLuckyRow(state, host, generator, 8,
-                                  RowStart::kRandomTriple,
-                                  kAllClassesConsidered));
+    ASSERT_TRUE(Determine(true, state, host, generator, 8,
+                          RowStart::kRandomTriple, kAllClassesConsidered));
     row = test::FieldNumbers(state);
   }
   EXPECT_EQ(rows[0].size(), 8u);
@@ -175,19 +175,13 @@ TEST(DetermineRowTest, AbortStopsAtTheNextCandidateAndEvaluatesTheField) {
   AppState state;
   AddSmallStore(state);
   test::MarkRow(state, {1, 2, 3});
-  state.EvaluationActive = kEvaluationRunning;
-  test::RecordingHost host{state};
-  host.on_pump = [&] {
-    if (host.pumps == 10)
-      state.EvaluationActive = kEvaluationIdle;
-  };
+  test::RecordingHost host;
+  test::AbortAtPump(host, 10);
   std::mt19937 generator{1};
-  EXPECT_FALSE(DetermineLuckyRow(state, host, generator, 6,
-                                 RowStart::kMarkedNumbers,
-                                 kAllClassesConsidered));
+  EXPECT_FALSE(Determine(true, state, host, generator, 6,
+                         RowStart::kMarkedNumbers, kAllClassesConsidered));
   EXPECT_EQ(test::FieldNumbers(state), (Numbers{1, 2, 3}));
   EXPECT_EQ(state.MarkedCount, 3);
-  EXPECT_EQ(host.evaluations, 1);
   EXPECT_LT(host.shown.size(), 15u);
 }
 
@@ -195,12 +189,10 @@ TEST(DetermineRowTest, EveryScoredCandidatePumpsOnce) {
   AppState state;
   AddSmallStore(state);
   test::MarkRow(state, {1, 2, 3});
-  state.EvaluationActive = kEvaluationRunning;
-  test::RecordingHost host{state};
+  test::RecordingHost host;
   std::mt19937 generator{1};
-  EXPECT_TRUE(DetermineLuckyRow(state, host, generator, 6,
-                                RowStart::kMarkedNumbers,
-                                kAllClassesConsidered));
+  EXPECT_TRUE(Determine(true, state, host, generator, 6,
+                        RowStart::kMarkedNumbers, kAllClassesConsidered));
   EXPECT_GT(host.shown.size(), 40u);
   EXPECT_EQ(static_cast<std::size_t>(host.pumps), host.shown.size());
 }

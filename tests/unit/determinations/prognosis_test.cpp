@@ -20,12 +20,19 @@ TEST(RankingEntryTest, RatingThenNumber) {
   EXPECT_EQ(RankingEntry(999, 10), "99910");
 }
 
+// The prognosis as its command runs it: the field emptied first, the row
+// marked afterwards.
 struct Prognosis {
   AppState state;
-  test::RecordingHost host{state};
+  test::RecordingHost host;
 
-  Prognosis() { state.EvaluationActive = kEvaluationRunning; }
-  bool Run(PrognosisKind kind) { return ComputePrognosis(state, host, kind); }
+  bool Run(PrognosisKind kind) {
+    ClearNumberField(state);
+    ReadNumberField(state);
+    const DeterminedRow determined = ComputePrognosis(state, kind, host);
+    SetMarkedRow(state, determined.row);
+    return determined.completed;
+  }
 };
 
 // Two draws: 7..12 follow 1..6 once; nothing follows 7..12, so every rating
@@ -59,8 +66,7 @@ TEST(CountFollowersTest, CountsPairsWhoseFirstDrawLiesInTheRange) {
   AppState state;
   test::AddDraws(state, {"1/1990 1 2 3 4 5 6", "2/1990 1 7 8 9 10 11",
                          "3/1990 1 2 20 21 22 23"});
-  test::RecordingHost host{state};
-  state.EvaluationActive = kEvaluationRunning;
+  test::RecordingHost host;
 
   FollowTable all;
   ASSERT_TRUE(CountFollowers(state, host, 3, all));
@@ -130,10 +136,7 @@ TEST(ComputePrognosisTest, AbortDuringTheWalkMarksNothing) {
   Prognosis prognosis;
   test::AddRandomDraws(prognosis.state, 100, 3);
   test::MarkRow(prognosis.state, {5, 6});
-  prognosis.host.on_pump = [&] {
-    if (prognosis.host.pumps == 20)
-      prognosis.state.EvaluationActive = kEvaluationIdle;
-  };
+  test::AbortAtPump(prognosis.host, 20);
   EXPECT_FALSE(prognosis.Run(PrognosisKind::kFrequent));
   EXPECT_TRUE(test::FieldNumbers(prognosis.state).empty());
   EXPECT_EQ(prognosis.state.MarkedCount, 0);

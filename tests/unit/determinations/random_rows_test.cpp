@@ -1,5 +1,6 @@
 #include "determinations/random_rows.h"
 
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -13,25 +14,26 @@
 namespace zp {
 namespace {
 
-// Runs ShuffleRandomRow; at the given pump the timer fires (or the user
-// aborts, when stop_value is kEvaluationIdle).
+// Runs ShuffleRandomRow as its command does, marking the row it returns; at
+// the given pump the host stops it, as the window's timer or abort does.
 struct Shuffle {
   AppState state;
-  test::RecordingHost host{state};
+  test::RecordingHost host;
   std::mt19937 generator{8};
+  std::optional<DeterminedRow> shuffled;
 
   explicit Shuffle(int n = kHighestNumber) {
     state.NumberRangeMax = n;
     test::AddDraws(state, {"1/1990 1 2 3 4 5 6"});
     test::MarkRow(state, {7, 8});
-    state.EvaluationActive = kEvaluationRunning;
   }
-  bool Run(int size, int stop_at_pump, int stop_value = kEvaluationTimerStep) {
-    host.on_pump = [this, stop_at_pump, stop_value] {
-      if (host.pumps == stop_at_pump)
-        state.EvaluationActive = stop_value;
-    };
-    return ShuffleRandomRow(state, host, generator, size);
+  bool Run(int size, int stop_at_pump) {
+    host.stopped = false;
+    test::AbortAtPump(host, stop_at_pump);
+    shuffled = ShuffleRandomRow(state, generator, size, host);
+    if (shuffled)
+      SetMarkedRow(state, shuffled->row);
+    return shuffled.has_value();
   }
 };
 
@@ -61,21 +63,21 @@ TEST(ShuffleRandomRowTest, TimerEndsDrawingAfterACompleteRow) {
     Shuffle shuffle{c.n};
     // The timer fires in the middle of the third row.
     ASSERT_TRUE(shuffle.Run(c.size, 2 * c.size + 1));
-    EXPECT_EQ(shuffle.state.EvaluationActive, kEvaluationTimerStep);
     const std::vector<int> row = test::FieldNumbers(shuffle.state);
     ASSERT_EQ(static_cast<int>(row.size()), c.size);
     EXPECT_LE(row.back(), c.n);
     EXPECT_EQ(test::NumbersOf(shuffle.state.MarkedMask), row);
     EXPECT_EQ(shuffle.state.MarkedCount, c.size);
-    // Three rows, one pump before each number, and the evaluation.
+    // Three rows, one pump before each number, and the scoring of the row.
     EXPECT_EQ(shuffle.host.pumps, 3 * c.size + 1);
-    EXPECT_EQ(shuffle.host.evaluations, 1);
+    ASSERT_EQ(shuffle.host.shown.size(), 1u);
+    EXPECT_EQ(shuffle.host.shown[0].mask, shuffle.shuffled->row);
   }
 }
 
 TEST(ShuffleRandomRowTest, AbortAlsoLeavesACompleteRow) {
   Shuffle shuffle;
-  ASSERT_TRUE(shuffle.Run(6, 4, kEvaluationIdle));
+  ASSERT_TRUE(shuffle.Run(6, 4));
   EXPECT_EQ(test::FieldNumbers(shuffle.state).size(), 6u);
   EXPECT_EQ(shuffle.host.pumps, 7);
 }
@@ -97,7 +99,6 @@ TEST(ShuffleRandomRowTest, EveryNumberOfTheRangeComesUp) {
   Shuffle shuffle{30};
   std::vector<bool> seen(31, false);
   for (int round = 0; round < 200; ++round) {
-    shuffle.state.EvaluationActive = kEvaluationRunning;
     shuffle.host.pumps = 0;
     ASSERT_TRUE(shuffle.Run(1, 1));
     seen[test::FieldNumbers(shuffle.state)[0]] = true;

@@ -53,17 +53,24 @@ TEST(HitBoundsTest, UpperBoundBelowTheLowerIsRaisedToIt) {
   EXPECT_EQ(bounds.high[0], 9999);
 }
 
+// The search as its command runs it: the row found is marked and its counts
+// are those the refresh scores.
 struct Search {
   AppState state;
-  test::RecordingHost host{state};
+  test::RecordingHost host;
   std::mt19937 generator{314};
+  DeterminedRow found;
 
   Search() {
     test::AddDraws(state, {"1/1990 1 2 3 4 5 6", "2/1990 10 11 12 13 14 15"});
-    state.EvaluationActive = kEvaluationRunning;
   }
   bool Run(int size, const HitBounds& bounds) {
-    return FindRowWithHitDistribution(state, host, generator, size, bounds);
+    found = FindRowWithHitDistribution(state, generator, size, bounds, host);
+    SetMarkedRow(state, found.row);
+    ResetHitClassCounts(state);
+    ScoreDraws(state);
+    EXPECT_EQ(found.counts, state.HitClassCounts);
+    return found.completed;
   }
 };
 
@@ -77,7 +84,7 @@ TEST(FindRowWithHitDistributionTest, DefaultBoundsAcceptTheFirstRow) {
   EXPECT_EQ(test::NumbersOf(search.state.MarkedMask),
             test::FieldNumbers(search.state));
   EXPECT_EQ(search.state.MarkedCount, 6);
-  EXPECT_EQ(search.host.evaluations, 1);
+  EXPECT_EQ(search.host.shown[1].mask, search.found.row);
 }
 
 TEST(FindRowWithHitDistributionTest, TriesRowsUntilTheBoundsAreMet) {
@@ -105,10 +112,7 @@ TEST(FindRowWithHitDistributionTest, UnreachableBoundsRunUntilAborted) {
   Search search;
   HitBounds bounds = DefaultHitBounds();
   bounds.low[6] = 1;
-  search.host.on_pump = [&] {
-    if (search.host.pumps == 500)
-      search.state.EvaluationActive = kEvaluationIdle;
-  };
+  test::AbortAtPump(search.host, 500);
   EXPECT_FALSE(search.Run(2, bounds));
   EXPECT_EQ(search.host.pumps, 501);
   EXPECT_EQ(test::FieldNumbers(search.state).size(), 2u);

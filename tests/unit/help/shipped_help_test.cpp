@@ -9,7 +9,6 @@
 
 #include "core/text_width.h"
 #include "help/help_file.h"
-#include "ui/menu_tree.h"
 
 namespace zp {
 namespace {
@@ -27,15 +26,6 @@ const HelpFile& ShippedHelp() {
   static const HelpFile file =
       HelpFile::Parse(ReadSourceFile("help/ZPDOS.HLP"));
   return file;
-}
-
-// The title F1 asks for inside a command: its caption without "&".
-std::string CommandTitle(const MenuLine& line) {
-  std::string title = line.caption;
-  const auto amp = title.find('&');
-  if (amp != std::string::npos)
-    title.erase(amp, 1);
-  return title;
 }
 
 std::vector<std::string> LinkTitles(const HelpTopicEntry& topic) {
@@ -59,27 +49,6 @@ TEST(ShippedHelpTest, EveryCrossReferenceNamesATopic) {
       EXPECT_TRUE(link.closed) << "line " << link.line << ": " << link.title;
       EXPECT_NE(ShippedHelp().Find(link.title), nullptr) << link.title;
     }
-  }
-}
-
-TEST(ShippedHelpTest, EveryMenuCommandHasATopicLinkedFromTheContents) {
-  const HelpTopicEntry* contents = ShippedHelp().Find(kHelpContentsTitle);
-  ASSERT_NE(contents, nullptr);
-  std::set<std::string> linked;
-  for (const std::string& title : LinkTitles(*contents))
-    linked.insert(title);
-  for (const MenuLine& line : MainMenuTree()) {
-    if (line.kind != MenuKind::kItem && line.kind != MenuKind::kCheck)
-      continue;
-    const std::string title = CommandTitle(line);
-    SCOPED_TRACE(title);
-    const HelpTopicEntry* topic = ShippedHelp().Find(title);
-    ASSERT_NE(topic, nullptr);
-    EXPECT_GT(topic->line_count, 2u) << "explains the command";
-    bool reached = false;
-    for (const std::string& link : linked)
-      reached = reached || SameHelpTitle(link, title);
-    EXPECT_TRUE(reached) << "no link from " << kHelpContentsTitle;
   }
 }
 

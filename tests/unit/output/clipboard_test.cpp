@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "core/app_state.h"
-#include "core/status_line.h"
 #include "core/text_width.h"
 #include "tests/unit/support/draw_notation.h"
 
@@ -105,6 +104,27 @@ TEST(ClipboardTest, LimitsCountCharactersAndFreeMemory) {
     EXPECT_EQ(ClipboardAppendHitAnalysis(state, c.free_memory), c.appended);
     EXPECT_EQ(state.ClipboardText,
               c.appended ? before + HitAnalysisBlock(state) : before);
+  }
+}
+
+TEST(ClipboardStatusTest, CountsCharactersBeyondTheHeading) {
+  struct Case {
+    std::string clipboard;
+    long long free_bytes;
+    const char* expected;
+  };
+  const std::string heading(59, '-');
+  const Case kCases[] = {
+      {"", 123456, "  Zwischenspeicher = 0 Byte  ( 123456 )"},
+      {heading, 0, "  Zwischenspeicher = 0 Byte  ( 0 )"},
+      {heading + "Zahl 17 ▓ äöü\r\n", 8589934592LL,
+       "  Zwischenspeicher = 15 Byte  ( 8589934592 )"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.expected);
+    AppState state;
+    state.ClipboardText = c.clipboard;
+    EXPECT_EQ(ClipboardStatusText(state, c.free_bytes), c.expected);
   }
 }
 

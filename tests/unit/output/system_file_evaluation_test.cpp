@@ -22,17 +22,16 @@
 namespace zp {
 namespace {
 
-// Records what the evaluation shows; a pump may clear EvaluationActive as
-// the abort button does.
+// Records what the evaluation shows; a pump may stop the run as the abort
+// button does.
 class RecordingHost final : public EngineHost, public SystemFileView {
  public:
-  explicit RecordingHost(AppState& state) : state_(state) {}
-
   void DoEvents() override {
     ++pumps;
     if (abort_at_pump == pumps)
-      state_.EvaluationActive = kEvaluationIdle;
+      stopped_ = true;
   }
+  bool Stopped() const override { return stopped_; }
   void SetProgressText(std::string_view text) override {
     progress_texts.emplace_back(text);
   }
@@ -54,7 +53,7 @@ class RecordingHost final : public EngineHost, public SystemFileView {
   std::vector<HitTotals> shown_totals;
 
  private:
-  AppState& state_;
+  bool stopped_ = false;
 };
 
 std::vector<unsigned char> Bytes(const std::string& text) {
@@ -81,7 +80,7 @@ std::int64_t Sum(const HitTotals& totals) {
 
 class SystemFileEvaluationTest : public testing::Test {
  protected:
-  SystemFileEvaluationTest() : host_(state_) {
+  SystemFileEvaluationTest() {
     std::mt19937 random(5);
     test::FillRandomStore(state_, random, 150);
     // 100 draws in range: 11/1950 .. 4/1952 (53 + 53 weeks a year).
@@ -90,7 +89,6 @@ class SystemFileEvaluationTest : public testing::Test {
   }
 
   SystemFileResult Evaluate(const std::string& name) {
-    state_.EvaluationActive = kEvaluationRunning;
     return EvaluateSystemFile(state_, dir_.dir(), name, host_, host_);
   }
 
@@ -123,7 +121,6 @@ TEST_F(SystemFileEvaluationTest, OtherExtensionDoesNothing) {
   EXPECT_TRUE(host_.messages.empty());
   EXPECT_TRUE(host_.progress_texts.empty());
   EXPECT_TRUE(host_.shown_totals.empty());
-  EXPECT_EQ(state_.EvaluationActive, kEvaluationIdle);
 }
 
 TEST_F(SystemFileEvaluationTest, OneRowTotalsAddUpToTheDrawsInRange) {
@@ -138,7 +135,6 @@ TEST_F(SystemFileEvaluationTest, OneRowTotalsAddUpToTheDrawsInRange) {
   EXPECT_EQ(host_.shown_totals.front(), HitTotals{});
   EXPECT_EQ(host_.shown_totals.back(), result.totals);
   EXPECT_EQ(host_.progress_texts.back(), "");
-  EXPECT_EQ(state_.EvaluationActive, kEvaluationIdle);
 }
 
 // After a full row, blank lines or a Ctrl+Z end the file as its end does.
@@ -301,7 +297,6 @@ TEST_F(SystemFileEvaluationTest, RefusesBadFilesWithGermanMessages) {
         std::vector<std::string>{std::string("Fehlermeldung: ") + c.message})
         << c.name;
     EXPECT_EQ(host_.progress_texts.back(), "") << c.name;
-    EXPECT_EQ(state_.EvaluationActive, kEvaluationIdle) << c.name;
   }
 }
 
@@ -326,7 +321,7 @@ TEST_F(SystemFileEvaluationTest, FilesThatCannotBeReadAreRefusedAtOnce) {
   }
 }
 
-// The abort button clears EvaluationActive during a pump: reading stops
+// The abort button stops the run during a pump: reading stops
 // after that block and no result is given.
 TEST_F(SystemFileEvaluationTest, AbortStopsAfterTheCurrentBlock) {
   std::vector<PackedMask> rows;

@@ -43,13 +43,10 @@ Lines WithoutZeroLines(const Lines& lines) {
   return kept;
 }
 
-StatisticResult RunStatistic(AppState& state, std::string_view code,
+StatisticResult RunStatistic(const AppState& state, std::string_view code,
                              const StatisticInputs& in,
                              EngineHost& host = NullHost()) {
-  state.EvaluationActive = kEvaluationRunning;
-  StatisticResult result = FindStatistic(code)->engine(state, host, in);
-  state.EvaluationActive = kEvaluationIdle;
-  return result;
+  return FindStatistic(code)->engine(state, in, host);
 }
 
 class FrequencyStatisticsTest : public ::testing::Test {
@@ -198,13 +195,14 @@ TEST_F(FrequencyStatisticsTest, SortedListPutsTheLargerRestFirstOnEqualCounts) {
                    "   1 mal die 11", "   1 mal die 10", "   0 mal die 49"}));
 }
 
-TEST_F(FrequencyStatisticsTest, ValuesStayInResultCounts) {
-  RunStatistic(state_, "A", {0, 0, kWithZusatzzahl});
+TEST_F(FrequencyStatisticsTest, ValuesStayInTheResult) {
+  const StatisticResult a = RunStatistic(state_, "A", {0, 0, kWithZusatzzahl});
   // The draw without Zusatzzahl counts under 50, which is never listed.
-  EXPECT_EQ(state_.ResultCounts[50], 1);
-  RunStatistic(state_, "D", {1, 0, kWithoutZusatzzahl});
-  EXPECT_EQ(state_.ResultCounts[0], 1);
-  EXPECT_EQ(state_.ResultCounts[1], 1);
+  EXPECT_EQ(a.values[50], 1);
+  const StatisticResult d =
+      RunStatistic(state_, "D", {1, 0, kWithoutZusatzzahl});
+  EXPECT_EQ(d.values[0], 1);
+  EXPECT_EQ(d.values[1], 1);
 }
 
 TEST_F(FrequencyStatisticsTest, EveryStatisticLeavesTheMarkedRowScored) {
@@ -250,21 +248,21 @@ TEST_F(FrequencyStatisticsTest, EveryStepPumpsOnce) {
 // Stops the run at a given pump and records the progress calls.
 class StoppingHost : public EngineHost {
  public:
-  StoppingHost(AppState& state, int stop_at)
-      : state_(state), stop_at_(stop_at) {}
+  explicit StoppingHost(int stop_at) : stop_at_(stop_at) {}
   void DoEvents() override {
     if (++pumps_ == stop_at_)
-      state_.EvaluationActive = kEvaluationIdle;
+      stopped_ = true;
   }
+  bool Stopped() const override { return stopped_; }
   void SetProgress(long long done, long long total) override {
     progress.push_back(std::to_string(done) + "/" + std::to_string(total));
   }
   std::vector<std::string> progress;
 
  private:
-  AppState& state_;
   int stop_at_;
   int pumps_ = 0;
+  bool stopped_ = false;
 };
 
 TEST_F(FrequencyStatisticsTest, AStoppedRunShowsNothingAndRestoresTheRow) {
@@ -272,9 +270,9 @@ TEST_F(FrequencyStatisticsTest, AStoppedRunShowsNothingAndRestoresTheRow) {
   const NumberMask mask = state_.MarkedMask;
   for (const StatisticEntry& entry : kStatistics) {
     SCOPED_TRACE(entry.code);
-    StoppingHost host(state_, 3);
+    StoppingHost host(3);
     const StatisticResult result =
-        RunStatistic(state_, entry.code, {2, 3, 0}, host);
+        RunStatistic(state_, entry.code, {2, 3, kWithoutZusatzzahl}, host);
     EXPECT_FALSE(result.completed);
     EXPECT_TRUE(result.lines.Normal().empty());
     EXPECT_TRUE(result.lines.Sorted().empty());
@@ -308,7 +306,7 @@ TEST_F(FrequencyStatisticsTest, ProgressSteps) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.code);
-    StoppingHost host(state_, -1);
+    StoppingHost host(-1);
     RunStatistic(state_, c.code, c.in, host);
     EXPECT_EQ(host.progress, c.progress);
   }
@@ -352,7 +350,7 @@ TEST(FrequencyStatisticsWrapTest, ProductWrapsAndRecencyEndsAfter300Draws) {
              "Vor 300 Wo. die 21"}));
   const StatisticResult product = RunStatistic(state, "C", {});
   // 150 * 251 = 37650 wraps to -27886 and shows its digits.
-  EXPECT_EQ(state.ResultCounts[2], -27886);
+  EXPECT_EQ(product.values[2], -27886);
   EXPECT_EQ(product.lines.Normal()[1], "27886 die Zahl  2");
   EXPECT_EQ(product.lines.Normal()[19], "    0 die Zahl 20");
   EXPECT_EQ(product.lines.Normal()[20], "  300 die Zahl 21");
@@ -403,7 +401,8 @@ TEST(FrequencyStatisticsYearTest, YearsBeforeAndAfter2014) {
     SCOPED_TRACE(c.end_year);
     SetEvaluationRange(state, kFirstRangePosition,
                        MakeRangePosition(53, c.end_year - 1900));
-    const StatisticResult result = RunStatistic(state, "G", {1, 0, 0});
+    const StatisticResult result =
+        RunStatistic(state, "G", {1, 0, kWithoutZusatzzahl});
     ASSERT_EQ(static_cast<int>(result.lines.Normal().size()), c.line_count);
     EXPECT_EQ(result.lines.Normal().back(), c.last_line);
     // The draw of 1954 has no column.
@@ -445,7 +444,8 @@ TEST(StatisticInputTest, Refusals) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(std::to_string(static_cast<int>(c.rule)) + ": " +
                  std::to_string(c.value1) + " " + std::to_string(c.value2));
-    EXPECT_EQ(InputsAcceptable(c.rule, {c.value1, c.value2, 0}, c.number_range),
+    EXPECT_EQ(InputsAcceptable(c.rule, {c.value1, c.value2, kWithoutZusatzzahl},
+                               c.number_range),
               c.accepted);
   }
 }

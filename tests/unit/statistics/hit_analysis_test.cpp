@@ -162,18 +162,16 @@ TEST_F(HitAnalysisTest, WeekChartCountsTheClassPerWeek) {
                    });
   MarkRow(state_, {1, 2, 3, 4, 5, 6});
   Score(1, 2000, 53, 2010);
-  state_.ResultCounts[60] = 7;
-  CountWeekHits(state_, kClassAllHits);
-  EXPECT_EQ(state_.ResultCounts[1], 3);
-  EXPECT_EQ(state_.ResultCounts[53], 1);
-  EXPECT_EQ(state_.ResultCounts[2], 0);
-  EXPECT_EQ(state_.ResultCounts[60], 0);
+  const ResultValues all = CountWeekHits(state_, kClassAllHits);
+  EXPECT_EQ(all[1], 3);
+  EXPECT_EQ(all[53], 1);
+  EXPECT_EQ(all[2], 0);
+  EXPECT_EQ(all[60], 0);
 
-  CountWeekHits(state_, 0);
-  EXPECT_EQ(state_.ResultCounts[1], 0);
-  EXPECT_EQ(state_.ResultCounts[2], 1);
+  const ResultValues none = CountWeekHits(state_, 0);
+  EXPECT_EQ(none[1], 0);
+  EXPECT_EQ(none[2], 1);
 
-  CountWeekHits(state_, kClassAllHits);
   // Week 1 holds three, week 53 one, the maximum 3 is below the six rows: one
   // cell per draw, a zero week shows its cap in the bottom row.
   const std::vector<std::string> rows = {
@@ -187,7 +185,7 @@ TEST_F(HitAnalysisTest, WeekChartCountsTheClassPerWeek) {
       "└┬───┬────┬────┬────┬────┬────┬────┬────┬────┬────┬───",
       " 1        10        20        30        40        50  ",
   };
-  EXPECT_EQ(WeekChartRows(state_), rows);
+  EXPECT_EQ(WeekChartRows(all), rows);
 
   const auto left = VisibleWeekChart(rows, 0);
   ASSERT_EQ(left.size(), 9u);
@@ -202,8 +200,9 @@ TEST_F(HitAnalysisTest, WeekChartCountsTheClassPerWeek) {
 }
 
 TEST_F(HitAnalysisTest, ValueLabelFollowsThePointerAndTheScroll) {
+  ResultValues weeks{};
   for (int week = 1; week <= 53; ++week)
-    state_.ResultCounts[week] = week * 2;
+    weeks[week] = week * 2;
   struct Case {
     double x, y;
     int offset;
@@ -217,7 +216,7 @@ TEST_F(HitAnalysisTest, ValueLabelFollowsThePointerAndTheScroll) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y << "+" << c.offset);
-    EXPECT_EQ(WeekGraphValueLabel(state_, c.x, c.y, c.offset), c.label);
+    EXPECT_EQ(WeekGraphValueLabel(weeks, c.x, c.y, c.offset), c.label);
   }
 }
 

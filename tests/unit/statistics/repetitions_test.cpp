@@ -18,33 +18,36 @@ namespace zp {
 namespace {
 
 using test::AddDraws;
-using test::RecordingHost;
+using RecordingHost = test::RecordingFindingsHost<std::vector<std::string>>;
 using Lines = std::vector<std::string>;
 
 class RepetitionsTest : public ::testing::Test {
  protected:
   RepetitionsTest() {
     SetEvaluationRange(state_, kFirstRangePosition, kLastRangePosition);
-    state_.EvaluationActive = kEvaluationRunning;
   }
 
   // From the year of the first draw on, by default.
   Lines Fours(int repeat_count, int start_year_code = -1) {
     if (start_year_code < 0)
       start_year_code = FirstYearCode();
-    Lines lines;
-    SearchRepeatedFours(state_, host_, repeat_count, start_year_code, lines);
-    return lines;
+    return Apply(
+        SearchRepeatedFours(state_, repeat_count, start_year_code, host_));
   }
   Lines Fives() {
-    Lines lines;
-    SearchRepeatedFives(state_, host_, FirstYearCode(), lines);
-    return lines;
+    return Apply(SearchRepeatedFives(state_, FirstYearCode(), host_));
   }
   int FirstYearCode() const { return state_.DrawStore[0] >> 8; }
 
+  // What the command does with a result: the last subset tested is marked.
+  Lines Apply(RepetitionResult result) {
+    if (result.last_subset)
+      SetMarkedRow(state_, *result.last_subset);
+    return std::move(result.lines);
+  }
+
   AppState state_;
-  RecordingHost host_{state_};
+  RecordingHost host_;
 };
 
 TEST(SearchStartYearTest, TwoDigitYears) {
@@ -191,7 +194,7 @@ TEST_F(RepetitionsTest, AStopKeepsTheLinesFound) {
                        " 3/1990  1 2 3 4 30 31",
                        " 4/1990  5 6 7 8 40 41",
                    });
-  test::AbortAtPump(host_, state_, 2);  // at the second candidate
+  test::AbortAtPump(host_, 2);  // at the second candidate
   EXPECT_EQ(Fours(2), Lines{" 1  2  3  4  =  2 mal 4 Treffer"});
   EXPECT_EQ(host_.pumps, 2);
   EXPECT_EQ(host_.progress_texts.size(), 2u);
@@ -230,6 +233,8 @@ TEST_F(RepetitionsTest, FivesLimitCountsRepeatedFinds) {
   EXPECT_EQ(host_.messages[0].text,
             " Maximale Anzahl der Listeneinträge erreicht !");
   EXPECT_EQ(host_.messages[0].title, "");
+  // The list is shown whole before the message.
+  EXPECT_EQ(host_.last_findings, lines);
 }
 
 // The searches against a count of every subset over all draws. Distinct

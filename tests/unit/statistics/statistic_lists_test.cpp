@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/app_state.h"
 #include "output/print_layout.h"
 #include "tests/unit/support/temp_dir.h"
 
@@ -64,10 +65,10 @@ TEST(StatisticChartTest, RowsGetTheRightBorderAndTheRuler) {
 }
 
 TEST(StatisticChartTest, ValueLabelShowsTheColumnUnderThePointer) {
-  AppState state;
-  state.ResultCounts[0] = 4;
-  state.ResultCounts[5] = 17;
-  state.ResultCounts[12] = 230;
+  ResultValues values{};
+  values[0] = 4;
+  values[5] = 17;
+  values[12] = 230;
   struct Case {
     double x;
     double y;
@@ -79,7 +80,7 @@ TEST(StatisticChartTest, ValueLabelShowsTheColumnUnderThePointer) {
       {0.4, 0, {0, 0, " 4"}},  // left of the first column: element 0
   };
   for (const Case& c : kCases) {
-    EXPECT_EQ(StatisticChartValueLabel(state, c.x, c.y), c.label)
+    EXPECT_EQ(StatisticChartValueLabel(values, c.x, c.y), c.label)
         << c.x << "," << c.y;
   }
 }
@@ -87,12 +88,12 @@ TEST(StatisticChartTest, ValueLabelShowsTheColumnUnderThePointer) {
 // A chart that starts at a later column (the years after 2014) shows the
 // value of the column it draws there.
 TEST(StatisticChartTest, ValueLabelAddsTheChartsFirstColumn) {
-  AppState state;
-  state.ResultCounts[17] = 9;
-  state.ResultCounts[5] = 17;
-  EXPECT_EQ(StatisticChartValueLabel(state, 5, 4, 12),
+  ResultValues values{};
+  values[17] = 9;
+  values[5] = 17;
+  EXPECT_EQ(StatisticChartValueLabel(values, 5, 4, 12),
             (ValueLabel{5, 2, " 9"}));
-  EXPECT_EQ(StatisticChartValueLabel(state, 5, 4, 0),
+  EXPECT_EQ(StatisticChartValueLabel(values, 5, 4, 0),
             (ValueLabel{5, 2, " 17"}));
 }
 

@@ -1,4 +1,4 @@
-#include "ui/menu_tree.h"
+#include "ui/shell/menu_tree.h"
 
 #include <string>
 #include <vector>

@@ -1,0 +1,69 @@
+// The menu against the help file that ships beside the program.
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "help/help_file.h"
+#include "ui/shell/menu_tree.h"
+
+namespace zp {
+namespace {
+
+std::string ReadSourceFile(const std::string& name) {
+  std::string path = ZP_SOURCE_DIR;
+  path += '/';
+  path += name;
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_TRUE(in) << name;
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+const HelpFile& ShippedHelp() {
+  static const HelpFile file =
+      HelpFile::Parse(ReadSourceFile("help/ZPDOS.HLP"));
+  return file;
+}
+
+// The title F1 asks for inside a command: its caption without "&".
+std::string CommandTitle(const MenuLine& line) {
+  std::string title = line.caption;
+  const auto amp = title.find('&');
+  if (amp != std::string::npos)
+    title.erase(amp, 1);
+  return title;
+}
+
+std::vector<std::string> LinkTitles(const HelpTopicEntry& topic) {
+  std::vector<std::string> titles;
+  for (const HelpLink& link : FindHelpLinks(ShippedHelp().TextOf(topic)))
+    titles.push_back(link.title);
+  return titles;
+}
+
+TEST(MenuHelpTest, EveryMenuCommandHasATopicLinkedFromTheContents) {
+  const HelpTopicEntry* contents = ShippedHelp().Find(kHelpContentsTitle);
+  ASSERT_NE(contents, nullptr);
+  std::set<std::string> linked;
+  for (const std::string& title : LinkTitles(*contents))
+    linked.insert(title);
+  for (const MenuLine& line : MainMenuTree()) {
+    if (line.kind != MenuKind::kItem && line.kind != MenuKind::kCheck)
+      continue;
+    const std::string title = CommandTitle(line);
+    SCOPED_TRACE(title);
+    const HelpTopicEntry* topic = ShippedHelp().Find(title);
+    ASSERT_NE(topic, nullptr);
+    EXPECT_GT(topic->line_count, 2u) << "explains the command";
+    bool reached = false;
+    for (const std::string& link : linked)
+      reached = reached || SameHelpTitle(link, title);
+    EXPECT_TRUE(reached) << "no link from " << kHelpContentsTitle;
+  }
+}
+
+}  // namespace
+}  // namespace zp
