@@ -6,12 +6,15 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/draw_store.h"
 #include "core/system_info.h"
 #include "determinations/kombi_nr.h"
+#include "statistics/statistic_table.h"
 #include "tests/bench/bench_hosts.h"
 #include "tests/bench/bench_jobs.h"
 #include "tests/bench/bench_stores.h"
@@ -45,7 +48,7 @@ constexpr long long kAttempts = 2000;
 constexpr long long kRandomRows = 5000;
 
 void AddStatistics(std::vector<Job>& jobs) {
-  for (int i = 0; i < 12; ++i) {
+  for (int i = 0; i < static_cast<int>(kStatistics.size()); ++i) {
     jobs.push_back(
         {"Statistik " + StatisticLabel(i), 1, {}, [i](const AppState& state) {
            RecordingHost host;
