@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <chrono>
+#include <array>
 #include <random>
 #include <string>
 #include <vector>
@@ -10,55 +10,20 @@
 #include "core/draw_store.h"
 #include "core/lottery_file.h"
 #include "core/score_kernel.h"
-#include "determinations/combination_search.h"
 #include "determinations/kombi_nr.h"
 #include "maintenance/draw_entry.h"
 #include "maintenance/draw_list.h"
-#include "output/km3_writer.h"
 #include "output/system_file_evaluation.h"
 #include "output/system_scoring.h"
 #include "statistics/repetition_counts.h"
 #include "statistics/repetitions.h"
-#include "statistics/statistic_table.h"
-#include "tests/unit/support/temp_dir.h"
+#include "tests/bench/bench_hosts.h"
+#include "tests/bench/bench_jobs.h"
+#include "tests/bench/bench_stores.h"
+#include "tests/bench/growth_table.h"
 
-namespace zp {
+namespace zp::bench {
 namespace {
-
-// Removed with its file when the program ends.
-std::string BenchDirectory() {
-  static const test::TempDir dir;
-  return dir.dir();
-}
-
-// A full store of random draws over every week from 01/1950 on, the whole
-// store in the evaluation range.
-AppState& FullStore() {
-  static AppState state = [] {
-    AppState s;
-    BuildLookupTables(s);
-    std::mt19937 random(42);
-    for (int k = 0; k < kMaxDraws; ++k) {
-      Row row{};
-      NumberMask mask{};
-      for (int& n : row) {
-        do {
-          n = std::uniform_int_distribution<int>(1, 49)(random);
-        } while (MaskContains(n, mask));
-        AddToMask(mask, n);
-      }
-      std::sort(row.begin(), row.end());
-      StoreDraw(s, k % 53 + 1, 50 + k / 53 % 100, row, k % 50 + 1,
-                k * kWordsPerDraw);
-    }
-    SetEvaluationRange(s, kFirstRangePosition, 149 * 53 + 53);
-    for (int n : {3, 11, 19, 25, 38, 45})
-      MarkNumber(s, n);
-    ReadNumberField(s);
-    return s;
-  }();
-  return state;
-}
 
 void BM_ScoreDraws(benchmark::State& bench) {
   AppState& state = FullStore();
@@ -70,18 +35,6 @@ void BM_ScoreDraws(benchmark::State& bench) {
   bench.SetItemsProcessed(bench.iterations() * kMaxDraws);
 }
 BENCHMARK(BM_ScoreDraws);
-
-// The shipped history, the whole of it in the evaluation range.
-AppState& ShippedHistory() {
-  static AppState state = [] {
-    AppState s;
-    BuildLookupTables(s);
-    LoadLotteryFile(s, ZP_DATA_DIR, "LOTTO.ZP6");
-    SetEvaluationRange(s, kFirstRangePosition, kLastRangePosition);
-    return s;
-  }();
-  return state;
-}
 
 // One row against the history, as the system file evaluation scores it.
 void BM_ScoreDrawsWithMaskHistory(benchmark::State& bench) {
@@ -108,20 +61,6 @@ void BM_RangeDrawsPerRow(benchmark::State& bench) {
 }
 BENCHMARK(BM_RangeDrawsPerRow)->Unit(benchmark::kMicrosecond);
 
-// Every row of "6 aus 49" in KombiNr order.
-const std::vector<PackedMask>& FullSystem() {
-  static const std::vector<PackedMask> rows = [] {
-    std::vector<PackedMask> all;
-    all.reserve(static_cast<std::size_t>(MaxKombiNr(49)));
-    Row row = {1, 2, 3, 4, 5, 6};
-    do {
-      all.push_back(PackMask(MaskOf(row)));
-    } while (NextRowInOrder(row, 49));
-    return all;
-  }();
-  return rows;
-}
-
 // The full system against the history with the subset counts, in the
 // blocks and on the threads of the evaluation (the rows already in memory).
 void BM_FullSystemBySubsets(benchmark::State& bench) {
@@ -143,19 +82,10 @@ void BM_FullSystemBySubsets(benchmark::State& bench) {
 // The whole evaluation of a KM3 file of the full system: reading, checking,
 // unscrambling and scoring.
 void BM_FullSystemKm3File(benchmark::State& bench) {
-  {
-    Km3Writer writer(BenchDirectory() + "VOLL.KM3");
-    for (PackedMask row : FullSystem())
-      writer.Add(row);
-    writer.Finish();
-  }
+  const std::string name = SystemFileOfRows(MaxKombiNr(kHighestNumber));
   AppState& state = ShippedHistory();
-  struct : SystemFileView {
-    void ShowTotals(const HitTotals&) override {}
-  } view;
   for (auto _ : bench) {
-    const SystemFileResult result = EvaluateSystemFile(
-        state, BenchDirectory(), "VOLL.KM3", NullHost(), view);
+    const SystemFileResult result = EvaluateBenchSystemFile(state, name);
     if (result.outcome != SystemFileOutcome::kFinished)
       bench.SkipWithError("evaluation did not finish");
     benchmark::DoNotOptimize(result.totals);
@@ -233,32 +163,16 @@ void BM_LoadLotteryFile(benchmark::State& bench) {
 }
 BENCHMARK(BM_LoadLotteryFile)->Unit(benchmark::kMicrosecond);
 
-// Records what a window would draw at its next pump.
-class RecordingHost : public EngineHost {
- public:
-  void DoEvents() override { ++pumps; }
-  void SetProgress(long long done, long long total) override {
-    last_done = done;
-    last_total = total;
-  }
-  long long pumps = 0;
-  long long last_done = 0;
-  long long last_total = 0;
-};
-
-// Statistic number range(0) of the menu, with the inputs that make the most
-// work: "K" with pairs of neighbours scores 48 masks.
+// Statistic number range(0) of the menu.
 void BM_Statistic(benchmark::State& bench) {
   AppState& state = ShippedHistory();
-  const StatisticEntry& entry = kStatistics[bench.range(0)];
-  const StatisticInputs inputs{entry.rule == InputRule::kGroupSize ? 2 : 7, 12,
-                               kWithZusatzzahl};
+  const int index = static_cast<int>(bench.range(0));
   RecordingHost host;
   for (auto _ : bench) {
-    StatisticResult result = entry.engine(state, inputs, host);
+    StatisticResult result = RunStatistic(state, index, host);
     benchmark::DoNotOptimize(result);
   }
-  bench.SetLabel(std::string(entry.code) + " " + std::string(entry.caption));
+  bench.SetLabel(StatisticLabel(index));
 }
 BENCHMARK(BM_Statistic)->DenseRange(0, 11)->Unit(benchmark::kMillisecond);
 
@@ -282,36 +196,6 @@ void BM_DrawPageLines(benchmark::State& bench) {
 }
 BENCHMARK(BM_DrawPageLines)->Arg(1)->Arg(2);
 
-// Does per call what a window's host does: DoEvents looks at the clock to
-// pump at most every 20 ms, the other calls only record.
-class WindowLikeHost : public FindingsHost<std::vector<std::string>> {
- public:
-  void DoEvents() override {
-    const auto now = std::chrono::steady_clock::now();
-    if (now - last_pump_ >= std::chrono::milliseconds(20)) {
-      last_pump_ = now;
-      ++pumps_;
-    }
-  }
-  void SetProgressText(std::string_view text) override { text_ = text; }
-  void SetProgress(long long done, long long total) override {
-    done_ = done;
-    total_ = total;
-  }
-  void ShowCounts(const NumberMask&, const HitCounts& counts) override {
-    counts_ = counts;
-  }
-  void ShowRow(const NumberMask&) override { field_dirty_ = true; }
-
- private:
-  std::chrono::steady_clock::time_point last_pump_{};
-  int pumps_ = 0;
-  std::string text_;
-  long long done_ = 0, total_ = 0;
-  HitCounts counts_{};
-  bool field_dirty_ = false;
-};
-
 // The store of bench.range(0): 0 the shipped history, 1 the full store of
 // random draws.
 AppState& BenchStore(benchmark::State& bench) {
@@ -321,7 +205,7 @@ AppState& BenchStore(benchmark::State& bench) {
 template <typename Search>
 void RunSearch(benchmark::State& bench, Search search) {
   AppState& state = BenchStore(bench);
-  WindowLikeHost host;
+  WindowLikeHost<std::vector<std::string>> host;
   std::vector<std::string> lines;
   for (auto _ : bench)
     lines = search(state, host);
@@ -332,9 +216,7 @@ void RunSearch(benchmark::State& bench, Search search) {
 // "3 x" from the first year (55 for the history, 50 for the full store),
 // through the window's host.
 void BM_SearchRepeatedFours(benchmark::State& bench) {
-  RunSearch(bench, [](const AppState& s, WindowLikeHost& h) {
-    return SearchRepeatedFours(s, 3, s.DrawStore[0] >> 8, h).lines;
-  });
+  RunSearch(bench, SearchFoursOfStore);
 }
 BENCHMARK(BM_SearchRepeatedFours)
     ->Arg(0)
@@ -342,9 +224,7 @@ BENCHMARK(BM_SearchRepeatedFours)
     ->Unit(benchmark::kMillisecond);
 
 void BM_SearchRepeatedFives(benchmark::State& bench) {
-  RunSearch(bench, [](const AppState& s, WindowLikeHost& h) {
-    return SearchRepeatedFives(s, s.DrawStore[0] >> 8, h).lines;
-  });
+  RunSearch(bench, SearchFivesOfStore);
 }
 BENCHMARK(BM_SearchRepeatedFives)
     ->Arg(0)
@@ -372,13 +252,20 @@ BENCHMARK(BM_FindRepetitions)
     ->Unit(benchmark::kMillisecond);
 
 void BM_SearchByKombiNr(benchmark::State& bench) {
-  RunSearch(bench, [](const AppState& s, WindowLikeHost& h) {
-    return SearchByKombiNr(s, {1, 100000, "?"}, h);
-  });
+  RunSearch(bench, SearchLowKombiNr);
 }
 BENCHMARK(BM_SearchByKombiNr)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-}  // namespace zp
+}  // namespace zp::bench
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  if (zp::bench::GrowthRequested(argc, argv))
+    return zp::bench::RunGrowthTable(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
