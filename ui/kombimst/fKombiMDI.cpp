@@ -32,18 +32,18 @@ fKombiMDI::~fKombiMDI() {
 }
 
 void fKombiMDI::BuildMenu() {
-  AddMenu("&System",
+  AddMenu("&Datei",
           {{"System &bilden...", FKey::None, false,
             [this] { BuildSystemCommand(app_, fKombiZahlen_); }},
            {"System &prüfen...", FKey::None, false,
             [this] { CheckSystemCommand(app_, fKombiZahlen_); }},
+           {"Zahlen &löschen", FKey::None, false,
+            [this] { fKombiZahlen_.ClearNumbers(); }},
            {nullptr, FKey::None, false, {}},
            {"&Zurück zu ZAHLENPILOT", FKey::None, false,
             [this] { BackToZahlenpilotCommand(app_); }},
-           {"KOMBIMEISTER &beenden...", FKey::None, false,
+           {"KOMBIMEISTER b&eenden...", FKey::None, false,
             [this] { QuitKombimeisterCommand(app_); }}});
-  AddMenu("&Zahlen", {{"Zahlen &löschen", FKey::None, false,
-                       [this] { fKombiZahlen_.ClearNumbers(); }}});
   AddMenu("&Hilfe",
           {{"Hilfe &Index", FKey::None, true,
             [this] { HelpIndexCommand(CommandId::kHilfeIndex, app_); }},

@@ -1,5 +1,7 @@
 #include "ui/kombimst/fSystemErgebnis.h"
 
+#include <algorithm>
+
 #include "core/error_text.h"
 #include "core/number_format.h"
 #include "core/text_width.h"
@@ -22,7 +24,9 @@ constexpr int kSummaryRows = 9;
 // The list shows at most this many rows of a system; more only waste
 // memory on lines nobody scrolls to.
 constexpr std::int64_t kListedRows = 10'000;
-constexpr int kRowsPerListLine = 3;
+constexpr int kRowGap = 4;
+// Six numbers of two characters between single blanks.
+constexpr int kRowTextWidth = 6 * 2 + 5;
 
 std::string JoinLines(const std::vector<std::string>& lines) {
   std::string text;
@@ -115,26 +119,33 @@ void fSystemErgebnis::ShowResult() {
   bzErgebnis.setText(
       Wide(JoinLines(SystemSummaryLines(result_, choice_.cents_per_row))));
   FillRowList();
-  bAbbrechen.setText("&Schließen");
+  bAbbrechen.setText("&Beenden");
   for (finalcut::FWidget* w : {static_cast<finalcut::FWidget*>(&bDrucken),
                                static_cast<finalcut::FWidget*>(&bKM3),
                                static_cast<finalcut::FWidget*>(&bASC),
                                static_cast<finalcut::FWidget*>(&lReihen)})
     w->setEnable();
-  bKM3.setFocus();
+  lReihen.setFocus();
   redraw();
 }
 
+// Each row under its number, as many to a line as fit.
 void fSystemErgebnis::FillRowList() {
   lReihen.clear();
+  const int number_width =
+      TextWidth(FormatGrouped(std::min(result_.row_count, kListedRows)));
+  const int row_width = number_width + 2 + kRowTextWidth;
+  const int per_line =
+      std::max(1, (kInnerWidth - 2 + kRowGap) / (row_width + kRowGap));
   std::string line;
   int in_line = 0;
   std::int64_t listed = 0;
   ForEachSystemRow(result_, [&](PackedMask row) {
     ++listed;
-    line += (in_line > 0 ? "     " : "") + FormatGrouped(listed) + ": " +
+    line += std::string(in_line > 0 ? kRowGap : 0, ' ') +
+            PadLeft(FormatGrouped(listed), number_width) + ": " +
             RowNumbersText(row);
-    if (++in_line == kRowsPerListLine) {
+    if (++in_line == per_line) {
       lReihen.insert(Wide(line));
       line.clear();
       in_line = 0;

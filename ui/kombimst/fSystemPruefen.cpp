@@ -79,7 +79,7 @@ void fSystemPruefen::Run() {
   text += RowsText(result.proof.rows) + "\n" +
           ProofText(result.proof, result.plan);
   bzErgebnis.setText(Wide(text));
-  bAbbrechen.setText("&Schließen");
+  bAbbrechen.setText("&Beenden");
   redraw();
 }
 

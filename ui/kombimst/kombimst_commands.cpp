@@ -63,7 +63,7 @@ SystemFileKind KindOfChoice(const FileDialogResult& choice) {
 }  // namespace
 
 void BuildSystemCommand(ZpApp& app, fKombiZahlen& numbers) {
-  const CommandScope scope{app, numbers, "System bilden",
+  const CommandScope scope{app, numbers, kBuildHelpTopic,
                            "Bildet ein System über die gewählten Zahlen"};
   const auto picked = EnoughNumbers(app, numbers);
   if (!picked)
@@ -78,7 +78,7 @@ void BuildSystemCommand(ZpApp& app, fKombiZahlen& numbers) {
 }
 
 void CheckSystemCommand(ZpApp& app, fKombiZahlen& numbers) {
-  const CommandScope scope{app, numbers, "System prüfen",
+  const CommandScope scope{app, numbers, kCheckHelpTopic,
                            "Prüft die Garantie einer Systemdatei"};
   const auto picked = EnoughNumbers(app, numbers);
   if (!picked)

@@ -9,6 +9,9 @@ class fKombiZahlen;
 // The help topic of KOMBIMEISTER's main window, which F1 shows when no
 // other window is open.
 inline constexpr const char* kKombimeisterHelpTopic = "KOMBIMEISTER";
+// The topics of the windows of the two jobs, F1's while they are open.
+inline constexpr const char* kBuildHelpTopic = "System bilden";
+inline constexpr const char* kCheckHelpTopic = "System prüfen";
 
 // "System &bilden...": the system dialog for the picked numbers, then the
 // building and the result window. Fewer than seven numbers are refused.
