@@ -30,7 +30,7 @@ std::string CountText(int count) {
 }  // namespace
 
 fKombiZahlen::fKombiZahlen(AppState& state, finalcut::FWidget* parent)
-    : FWindow{parent}, state_{state} {
+    : AlwaysOpenWindow{parent}, state_{state} {
   InitLayout();
   InitCallbacks();
 }
@@ -144,6 +144,10 @@ void fKombiZahlen::RestoreHelpLine() {
 }
 
 void fKombiZahlen::Activate() {
+  // The toolkit may have forgotten the active window while this one still
+  // counts itself active: then setActiveWindow alone does nothing.
+  if (getActiveWindow() != this)
+    deactivateWindow();
   finalcut::FWindow::setActiveWindow(this);
   bSystem.setFocus();
   redraw();

@@ -10,6 +10,7 @@
 #include "core/app_state.h"
 #include "systems/number_pick.h"
 #include "ui/shell/number_field.h"
+#include "ui/widgets/always_open_window.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/click_label.h"
 #include "ui/widgets/label.h"
@@ -21,7 +22,7 @@ namespace zp {
 // line, the number field in which the numbers of a system are picked (a
 // click adds or takes away a number), the box that shows them and takes
 // them typed, the buttons of the two jobs and the help line.
-class fKombiZahlen final : public finalcut::FWindow {
+class fKombiZahlen final : public AlwaysOpenWindow {
  public:
   fKombiZahlen(AppState& state, finalcut::FWidget* parent);
 
@@ -34,6 +35,9 @@ class fKombiZahlen final : public finalcut::FWindow {
   void RestoreHelpLine();
   // Gives the window the activation and the focus.
   void Activate();
+
+ protected:
+  finalcut::FWidget& DefaultFocus() override { return bSystem; }
 
  private:
   void InitLayout();

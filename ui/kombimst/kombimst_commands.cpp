@@ -27,9 +27,12 @@ class CommandScope {
     app_.state().HelpTopic = topic;
     numbers_.SetHelpLine(help_line);
   }
+  // The toolkit leaves no window active once a dialog that opened the
+  // file dialog has gone; the number window takes the keys again.
   ~CommandScope() {
     app_.state().HelpTopic = kKombimeisterHelpTopic;
     numbers_.RestoreHelpLine();
+    numbers_.Activate();
   }
   CommandScope(const CommandScope&) = delete;
   CommandScope& operator=(const CommandScope&) = delete;
