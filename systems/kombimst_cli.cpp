@@ -24,7 +24,6 @@ constexpr const char* kUsage =
     "                (--km3 AUSGABE | --asc AUSGABE)\n"
     "       kombimst   (ohne Angaben: die Fenster von KOMBIMEISTER)";
 constexpr const char* kHelp =
-    "\n"
     "Bildet ein Lottosystem über die Zahlen (7 bis 49 Zahlen aus 1..49),\n"
     "prüft seine Garantie und speichert es als KM3- oder ASC-Datei.\n"
     "\n"
@@ -42,10 +41,15 @@ constexpr const char* kHelp =
     "  --preis P          Preis je Reihe in Euro (1,20)\n"
     "  --km3 AUSGABE      als KM3-Datei speichern (für ZAHLENPILOT)\n"
     "  --asc AUSGABE      als ASC-Textdatei speichern\n"
-    "  --help             diese Hilfe\n"
-    "  --version          die Version\n"
+    "  --help             zeigt diese Hilfe\n"
+    "  --version          zeigt Name und Version\n"
     "\n"
-    "Rückgabe: 0 fertig, 1 Auftrag gescheitert, 2 falscher Aufruf.\n";
+    "Beendigungsstatus:\n"
+    "  0  erledigt: das System ist gespeichert\n"
+    "  1  nicht erledigt (abgebrochen oder Zeit um, bevor ein System fertig\n"
+    "     war, Ausgabe nicht schreibbar); keine Datei wird verändert\n"
+    "  2  falscher Aufruf oder unzulässige Eingabe (weniger als 7 Zahlen,\n"
+    "     T größer als M, zu viele oder fremde Bankzahlen)\n";
 
 constexpr OptionInfo kOptions[] = {
     {"--zahlen", true},   {"--bank", true},     {"--voll", false},

@@ -37,12 +37,6 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-std::string SystemFileName(const std::string& name, SystemFileFormat format) {
-  if (name.find('.') != std::string::npos)
-    return name;
-  return name + (format == SystemFileFormat::kKm3 ? ".KM3" : ".ASC");
-}
-
 fSystemErgebnis::fSystemErgebnis(AppState& state, ZpApp& app,
                                  finalcut::FWidget* parent)
     : EngineWindow{state, app, parent} {

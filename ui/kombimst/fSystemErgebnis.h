@@ -54,10 +54,6 @@ class fSystemErgebnis final : public EngineWindow {
   bool building_ = false;
 };
 
-// The file name as saved: the extension of the format added when the name
-// has none.
-std::string SystemFileName(const std::string& name, SystemFileFormat format);
-
 }  // namespace zp
 
 #endif  // ZP_UI_KOMBIMST_FSYSTEMERGEBNIS_H_
