@@ -52,9 +52,9 @@ constexpr const char* kHelp =
     "     T größer als M, zu viele oder fremde Bankzahlen)\n";
 
 constexpr OptionInfo kOptions[] = {
-    {"--zahlen", true},   {"--bank", true},     {"--voll", false},
-    {"--garantie", true}, {"--seed", true},     {"--schritte", true},
-    {"--sekunden", true}, {"--preis", true},    {"--km3", true},
+    {"--zahlen", true},   {"--bank", true},  {"--voll", false},
+    {"--garantie", true}, {"--seed", true},  {"--schritte", true},
+    {"--sekunden", true}, {"--preis", true}, {"--km3", true},
     {"--asc", true},
 };
 
@@ -198,8 +198,7 @@ int Run(const CliCall& call, std::ostream& out, EngineHost& host) {
     throw UsageError(*system.refusal);
   if (!system.built)
     throw JobFailed("", SystemFailureText(system));
-  for (const std::string& line :
-       SystemSummaryLines(system, call.cents_per_row))
+  for (const std::string& line : SystemSummaryLines(system, call.cents_per_row))
     out << line << "\n";
   try {
     SaveSystem(system, call.format, call.output, host);

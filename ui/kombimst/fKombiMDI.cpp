@@ -32,18 +32,17 @@ fKombiMDI::~fKombiMDI() {
 }
 
 void fKombiMDI::BuildMenu() {
-  AddMenu("&Datei",
-          {{"System &bilden...", FKey::None, false,
-            [this] { BuildSystemCommand(app_, fKombiZahlen_); }},
-           {"System &prüfen...", FKey::None, false,
-            [this] { CheckSystemCommand(app_, fKombiZahlen_); }},
-           {"Zahlen &löschen", FKey::None, false,
-            [this] { fKombiZahlen_.ClearNumbers(); }},
-           {nullptr, FKey::None, false, {}},
-           {"&Zurück zu ZAHLENPILOT", FKey::None, false,
-            [this] { BackToZahlenpilotCommand(app_); }},
-           {"KOMBIMEISTER b&eenden...", FKey::None, false,
-            [this] { QuitKombimeisterCommand(app_); }}});
+  AddMenu("&Datei", {{"System &bilden...", FKey::None, false,
+                      [this] { BuildSystemCommand(app_, fKombiZahlen_); }},
+                     {"System &prüfen...", FKey::None, false,
+                      [this] { CheckSystemCommand(app_, fKombiZahlen_); }},
+                     {"Zahlen &löschen", FKey::None, false,
+                      [this] { fKombiZahlen_.ClearNumbers(); }},
+                     {nullptr, FKey::None, false, {}},
+                     {"&Zurück zu ZAHLENPILOT", FKey::None, false,
+                      [this] { BackToZahlenpilotCommand(app_); }},
+                     {"KOMBIMEISTER b&eenden...", FKey::None, false,
+                      [this] { QuitKombimeisterCommand(app_); }}});
   AddMenu("&Hilfe",
           {{"Hilfe &Index", FKey::None, true,
             [this] { HelpIndexCommand(CommandId::kHilfeIndex, app_); }},

@@ -13,8 +13,7 @@ constexpr int kWindowRows = kScreenRows - 1;
 constexpr int kRightColumn = 34;
 constexpr int kRightWidth = 44;
 constexpr const char* kTitle = "KOMBIMEISTER";
-constexpr const char* kNumbersRefused =
-    "Nur Zahlen von 1 bis 49, jede einmal!";
+constexpr const char* kNumbersRefused = "Nur Zahlen von 1 bis 49, jede einmal!";
 constexpr const char* kIdleHelp =
     "Zahlen anklicken oder eingeben, dann System bilden   F1 Hilfe";
 
@@ -66,8 +65,7 @@ void fKombiZahlen::InitLayout() {
   bzHilfe.setGeometry({3, kWindowRows}, {kScreenColumns - 2, 1}, false);
   const auto& theme = getColorTheme();
   bzHilfe.SetColours(theme->menu_active_fg, theme->menu_active_bg);
-  Bezeichnung1.SetColours(theme->titlebar_active_fg,
-                          theme->titlebar_active_bg);
+  Bezeichnung1.SetColours(theme->titlebar_active_fg, theme->titlebar_active_bg);
   RestoreHelpLine();
   bdZahlenFeld.Repaint(state_);
   ShowPick();

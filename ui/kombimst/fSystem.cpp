@@ -51,8 +51,8 @@ void fSystem::InitLayout() {
   bzPreis.setGeometry({3, 11}, {15, 1}, false);
   bzPreis.setAccelWidget(&tPreis);
   tPreis.setGeometry({18, 11}, {8, 1}, false);
-  tPreis.setText(Wide(EuroText(kDefaultCentsPerRow).substr(
-      0, EuroText(kDefaultCentsPerRow).find(' '))));
+  tPreis.setText(Wide(EuroText(kDefaultCentsPerRow)
+                          .substr(0, EuroText(kDefaultCentsPerRow).find(' '))));
   bzEuro.setGeometry({27, 11}, {2, 1}, false);
   bOK.setGeometry({12, 13}, {12, 1}, false);
   bAbbrechen.setGeometry({32, 13}, {14, 1}, false);

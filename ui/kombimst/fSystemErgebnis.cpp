@@ -180,9 +180,9 @@ void fSystemErgebnis::cb_bSpeichernClicked(SystemFileFormat format) {
     redraw();
     return;
   }
-  bzStatus.setText(Wide(PadRight("Gespeichert: " + name + " (" +
-                                     FormatGrouped(written) + " Reihen)",
-                                 kInnerWidth)));
+  bzStatus.setText(Wide(PadRight(
+      "Gespeichert: " + name + " (" + FormatGrouped(written) + " Reihen)",
+      kInnerWidth)));
   bzStatus.redraw();
 }
 

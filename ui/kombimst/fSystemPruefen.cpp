@@ -76,8 +76,8 @@ void fSystemPruefen::Run() {
   std::string text = SystemTitle(result.plan) + "\n";
   if (result.plan.kind == SystemKind::kReduced)
     text += "Garantie: " + GuaranteeText(result.plan) + "\n";
-  text += RowsText(result.proof.rows) + "\n" +
-          ProofText(result.proof, result.plan);
+  text +=
+      RowsText(result.proof.rows) + "\n" + ProofText(result.proof, result.plan);
   bzErgebnis.setText(Wide(text));
   bAbbrechen.setText("&Beenden");
   redraw();

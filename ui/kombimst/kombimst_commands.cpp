@@ -76,8 +76,8 @@ void BuildSystemCommand(ZpApp& app, fKombiZahlen& numbers) {
   if (!choice)
     return;
   RunPerUseDialog<fSystemErgebnis>(
-      app, [&](fSystemErgebnis& window) { window.Build(*choice); },
-      app.state(), app);
+      app, [&](fSystemErgebnis& window) { window.Build(*choice); }, app.state(),
+      app);
 }
 
 void CheckSystemCommand(ZpApp& app, fKombiZahlen& numbers) {

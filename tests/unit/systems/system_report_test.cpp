@@ -61,9 +61,8 @@ TEST(SystemReportTest, RowsOfHeldAndOfMadeSystems) {
 
   // A visitor that says stop gets no further row.
   int seen = 0;
-  EXPECT_FALSE(ForEachSystemRow(all, [&seen](PackedMask) {
-    return ++seen < 3;
-  }));
+  EXPECT_FALSE(
+      ForEachSystemRow(all, [&seen](PackedMask) { return ++seen < 3; }));
   EXPECT_EQ(seen, 3);
 
   SystemResult nothing;
@@ -92,8 +91,7 @@ TEST(SystemReportTest, PrintHoldsSummaryAndEveryRow) {
   std::ifstream in(path, std::ios::binary);
   const std::string printed{std::istreambuf_iterator<char>(in),
                             std::istreambuf_iterator<char>()};
-  EXPECT_NE(printed.find("Verkürztes System mit 12 Zahlen"),
-            std::string::npos);
+  EXPECT_NE(printed.find("Verkürztes System mit 12 Zahlen"), std::string::npos);
   EXPECT_NE(printed.find("Garantie geprüft: alle 220 Dreiergruppen"),
             std::string::npos);
   for (PackedMask row : system.rows)
