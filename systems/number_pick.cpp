@@ -9,33 +9,74 @@ bool IsSeparator(char c) {
   return c == ',' || c == ' ' || c == ';';
 }
 
+bool IsNumber(int n) {
+  return n >= 1 && n <= kHighestNumber;
+}
+
+std::vector<int> Listed(const std::array<bool, kHighestNumber + 1>& set) {
+  std::vector<int> numbers;
+  for (int n = 1; n <= kHighestNumber; ++n) {
+    if (set[static_cast<std::size_t>(n)])
+      numbers.push_back(n);
+  }
+  return numbers;
+}
+
 }  // namespace
 
 void NumberPick::Toggle(int n) {
-  if (n < 1 || n > kHighestNumber)
+  if (!IsNumber(n))
     return;
-  picked_[static_cast<std::size_t>(n)] = !picked_[static_cast<std::size_t>(n)];
+  const auto i = static_cast<std::size_t>(n);
+  picked_[i] = !picked_[i];
+  keys_[i] = keys_[i] && picked_[i];
+}
+
+void NumberPick::ToggleKey(int n) {
+  if (!IsNumber(n))
+    return;
+  const auto i = static_cast<std::size_t>(n);
+  keys_[i] = !keys_[i];
+  picked_[i] = true;
 }
 
 bool NumberPick::Holds(int n) const {
-  return n >= 1 && n <= kHighestNumber && picked_[static_cast<std::size_t>(n)];
+  return IsNumber(n) && picked_[static_cast<std::size_t>(n)];
+}
+
+bool NumberPick::HoldsKey(int n) const {
+  return IsNumber(n) && keys_[static_cast<std::size_t>(n)];
+}
+
+void NumberPick::Clear() {
+  picked_.fill(false);
+  keys_.fill(false);
 }
 
 void NumberPick::Set(const std::vector<int>& numbers) {
-  Clear();
+  picked_.fill(false);
   for (int n : numbers) {
-    if (n >= 1 && n <= kHighestNumber)
+    if (IsNumber(n))
       picked_[static_cast<std::size_t>(n)] = true;
+  }
+  for (std::size_t i = 0; i < keys_.size(); ++i)
+    keys_[i] = keys_[i] && picked_[i];
+}
+
+void NumberPick::SetKeys(const std::vector<int>& keys) {
+  keys_.fill(false);
+  for (int n : keys) {
+    if (Holds(n))
+      keys_[static_cast<std::size_t>(n)] = true;
   }
 }
 
 std::vector<int> NumberPick::Numbers() const {
-  std::vector<int> numbers;
-  for (int n = 1; n <= kHighestNumber; ++n) {
-    if (picked_[static_cast<std::size_t>(n)])
-      numbers.push_back(n);
-  }
-  return numbers;
+  return Listed(picked_);
+}
+
+std::vector<int> NumberPick::Keys() const {
+  return Listed(keys_);
 }
 
 int NumberPick::Count() const {

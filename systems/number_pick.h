@@ -11,20 +11,30 @@
 
 namespace zp {
 
-// The numbers picked for a system in the number field of KOMBIMEISTER.
+// The numbers picked for a system in the number field of KOMBIMEISTER,
+// and which of them are key numbers (Bankzahlen). A key is always one of
+// the numbers.
 class NumberPick {
  public:
-  // Adds n (1..49) or takes it away again.
+  // Adds n (1..49) or takes it away again, a key with it.
   void Toggle(int n);
+  // Makes n a key, adding it to the numbers, or a plain number again.
+  void ToggleKey(int n);
   bool Holds(int n) const;
-  void Clear() { picked_.fill(false); }
+  bool HoldsKey(int n) const;
+  void Clear();
+  // The numbers; keys that are no longer among them stop being keys.
   void Set(const std::vector<int>& numbers);
+  // The keys among the numbers; others are left out.
+  void SetKeys(const std::vector<int>& keys);
   // Ascending.
   std::vector<int> Numbers() const;
+  std::vector<int> Keys() const;
   int Count() const;
 
  private:
   std::array<bool, kHighestNumber + 1> picked_{};
+  std::array<bool, kHighestNumber + 1> keys_{};
 };
 
 // "1, 5 9" (commas, blanks or both between the numbers) as numbers; an

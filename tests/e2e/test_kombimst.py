@@ -1,5 +1,5 @@
 """KOMBIMEISTER (kombimst) in its windows: a system built from numbers
-picked in the number field, proved, saved as KM3 and ASC, then handed
+picked in the number field (key numbers too), proved, saved as KM3 and ASC, then handed
 over through zpstart to zpdos, whose "Datei auswerten..." gives for the
 KM3 file the totals of the same rows scored here against every draw;
 bad input refused with its German message and nothing built; the large
@@ -9,6 +9,7 @@ program ended with status 0; without zpstart the program just ends."""
 
 import itertools
 import os
+import re
 
 from driver import args, expect_equal, run_cases
 from file_steps import datei_menu, exit_status
@@ -121,6 +122,41 @@ def bad_input_builds_nothing():
         expect_equal(sorted(f for f in os.listdir(z.workdir)
                             if f.endswith((".KM3", ".ASC"))), [],
                      "no file written")
+
+
+def key_numbers_picked_in_the_field():
+    with start("kombimst-keys") as z:
+        ks.ready(z)
+        ks.type_numbers(z, TEN)
+        z.keys("M-b")
+        z.wait_for("[×] Bankzahlen anklicken")
+        ks.click_numbers(z, [3, 8], 10)
+        z.wait_for("Bankzahlen: 3 8")
+        # A key that was not picked is picked with it; a second click
+        # makes it a plain number again.
+        ks.click_numbers(z, [12], 11)
+        z.wait_for("Bankzahlen: 3 8 12")
+        ks.click_numbers(z, [12], 11)
+        z.wait_for("Bankzahlen: 3 8")
+        z.keys("M-b")
+        z.wait_for("[ ] Bankzahlen anklicken")
+        ks.click_numbers(z, [12], 10)  # a plain click takes it away
+        ks.open_dialog(z)
+        z.wait_until(lambda s: any(re.search(r"Bankzahlen: +3 8 ", l)
+                                   for l in s), what="the keys in the dialog")
+        ks.fill_dialog(z, hits=3, drawn=4)
+        ks.confirm_dialog(z)
+        z.wait_for("Garantie geprüft: alle 28 Vierergruppen", timeout=30)
+        z.wait_for("Bankzahlen 3 und 8")
+        ks.save(z, "M-s", "Speichern als ASC", "BANK.ASC")
+        z.wait_for("Gespeichert: BANK.ASC")
+        rows = ks.asc_rows(z.path("BANK.ASC"))
+        expect_equal(all({3, 8} <= set(r) for r in rows), True,
+                     "every row holds the keys")
+        expect_equal(ks.uncovered_groups(rows, TEN, 3, 4, keys=(3, 8)), 0,
+                     "3 if 4 with the keys, brute force")
+        z.keys("M-b")
+        z.wait_gone("Garantie geprüft")
 
 
 def large_vollsystem_asks_first():
@@ -257,6 +293,7 @@ def back_without_zpstart_just_ends():
 run_cases([
     ("built system evaluated in zpdos", built_system_is_evaluated_in_zpdos),
     ("bad input builds nothing", bad_input_builds_nothing),
+    ("key numbers picked in the field", key_numbers_picked_in_the_field),
     ("large Vollsystem asks first", large_vollsystem_asks_first),
     ("abort keeps the best proven system", abort_keeps_the_best_proven_system),
     ("System prüfen proves a saved file", check_proves_a_saved_file),

@@ -26,6 +26,11 @@ std::string CountText(int count) {
          (count == 1 ? " Zahl" : " Zahlen") + " (7 bis 49)";
 }
 
+std::string KeysText(const std::vector<int>& keys) {
+  return "Bankzahlen: " +
+         (keys.empty() ? std::string("keine") : NumberText(keys));
+}
+
 }  // namespace
 
 fKombiZahlen::fKombiZahlen(AppState& state, finalcut::FWidget* parent)
@@ -47,16 +52,15 @@ void fKombiZahlen::InitLayout() {
   tZahlen.setGeometry({kRightColumn, 4}, {kRightWidth, 1}, false);
   bzZahlen.setAccelWidget(&tZahlen);
   bzAnzahl.setGeometry({kRightColumn, 6}, {kRightWidth, 1}, false);
-  bzHinweis.setGeometry({kRightColumn, 8}, {kRightWidth, 8}, false);
+  bzBank.setGeometry({kRightColumn, 7}, {kRightWidth, 1}, false);
+  bzHinweis.setGeometry({kRightColumn, 9}, {kRightWidth, 5}, false);
   bzHinweis.setText(
       "Ein System spielt mehr als sechs Zahlen in\n"
       "Reihen zu je sechs: ein Vollsystem alle\n"
       "Reihen, ein verkürztes System weniger, mit\n"
-      "einer geprüften Garantie (etwa 3 Richtige,\n"
-      "wenn 4 der Zahlen gezogen werden).\n"
-      "\n"
-      "Bankzahlen stehen in jeder Reihe; sie\n"
-      "werden beim Bilden angegeben.");
+      "einer geprüften Garantie. Bankzahlen\n"
+      "stehen in jeder Reihe.");
+  cBank.setGeometry({kRightColumn, 15}, {kRightWidth, 1}, false);
   bSystem.setGeometry({kRightColumn, 17}, {20, 1}, false);
   bPruefen.setGeometry({kRightColumn + 22, 17}, {20, 1}, false);
   bLoeschen.setGeometry({kRightColumn, 19}, {20, 1}, false);
@@ -96,22 +100,35 @@ void fKombiZahlen::ClearNumbers() {
   ShowPick();
 }
 
-// The field, the box and the count from the pick.
+// The field, the box, the count and the keys from the pick.
 void fKombiZahlen::ShowPick() {
-  NumberMask mask{};
+  NumberMask picked{};
   for (int n : pick_.Numbers())
-    AddToMask(mask, n);
-  bdZahlenFeld.ShowRow(mask, state_);
+    AddToMask(picked, n);
+  NumberMask keys{};
+  for (int n : pick_.Keys())
+    AddToMask(keys, n);
+  bdZahlenFeld.ShowPick(picked, keys, state_);
   tZahlen.setText(Wide(NumberText(pick_.Numbers())));
   bzAnzahl.setText(Wide(CountText(pick_.Count())));
+  bzBank.setText(Wide(PadRight(KeysText(pick_.Keys()), kRightWidth)));
   if (isShown()) {
     tZahlen.redraw();
     bzAnzahl.redraw();
+    bzBank.redraw();
   }
 }
 
+void fKombiZahlen::SetKeys(const std::vector<int>& keys) {
+  pick_.SetKeys(keys);
+  ShowPick();
+}
+
 void fKombiZahlen::cb_bdZahlenFeldClicked(int n) {
-  pick_.Toggle(n);
+  if (cBank.isChecked())
+    pick_.ToggleKey(n);
+  else
+    pick_.Toggle(n);
   ShowPick();
 }
 

@@ -20,14 +20,19 @@ namespace zp {
 
 // The always-open window of KOMBIMEISTER below the menu bar: the title
 // line, the number field in which the numbers of a system are picked (a
-// click adds or takes away a number), the box that shows them and takes
-// them typed, the buttons of the two jobs and the help line.
+// click adds or takes away a number; with "&Bankzahlen anklicken" it makes
+// a number a key or a plain number again), the box that shows them and
+// takes them typed, the keys, the buttons of the two jobs and the help
+// line.
 class fKombiZahlen final : public AlwaysOpenWindow {
  public:
   fKombiZahlen(AppState& state, finalcut::FWidget* parent);
 
-  // The picked numbers, ascending.
+  // The picked numbers and, among them, the keys, ascending.
   std::vector<int> Numbers() const { return pick_.Numbers(); }
+  std::vector<int> Keys() const { return pick_.Keys(); }
+  // The keys as the system dialog confirmed them.
+  void SetKeys(const std::vector<int>& keys);
   // Clicks on "&System bilden..." and "System &prüfen...".
   void SetJobHandlers(std::function<void()> build, std::function<void()> check);
   void ClearNumbers();
@@ -55,7 +60,9 @@ class fKombiZahlen final : public AlwaysOpenWindow {
   Label bzZahlen{"&Zahlen:", this};
   SelectingLineEdit tZahlen{this};
   Label bzAnzahl{this};
+  Label bzBank{this};
   Label bzHinweis{this};
+  finalcut::FCheckBox cBank{"&Bankzahlen anklicken", this};
   Button bSystem{"&System bilden...", this};
   Button bPruefen{"System &prüfen...", this};
   Button bLoeschen{"&Löschen", this};

@@ -151,8 +151,10 @@ void fSystem::cb_bOKClicked() {
 
 std::optional<SystemChoice> fSystem::Choose(const std::string& caption,
                                             const std::vector<int>& numbers,
+                                            const std::vector<int>& keys,
                                             bool with_price) {
   numbers_ = numbers;
+  tBank.setText(Wide(NumberText(keys)));
   with_price_ = with_price;
   choice_.reset();
   setText(Wide(caption));

@@ -31,12 +31,14 @@ class fSystem final : public RedrawingDialog {
  public:
   fSystem(ModalHost& host, finalcut::FWidget* parent);
 
-  // Shows the dialog for the numbers; the choice once "&OK" found it
-  // valid (bad input is refused with a German message and the dialog
-  // stays), nullopt after "&Abbrechen" or Esc. ask_large asks before a
-  // Vollsystem of more than a million rows.
+  // Shows the dialog for the numbers, with the keys picked in the number
+  // field; the choice once "&OK" found it valid (bad input is refused with
+  // a German message and the dialog stays), nullopt after "&Abbrechen" or
+  // Esc. with_price asks for the price and, before a Vollsystem of more
+  // than a million rows, whether to build it.
   std::optional<SystemChoice> Choose(const std::string& caption,
                                      const std::vector<int>& numbers,
+                                     const std::vector<int>& keys,
                                      bool with_price);
 
  private:

@@ -71,10 +71,11 @@ void BuildSystemCommand(ZpApp& app, fKombiZahlen& numbers) {
   const auto picked = EnoughNumbers(app, numbers);
   if (!picked)
     return;
-  const auto choice =
-      KeptDialog<fSystem>(app, app).Choose("System bilden", *picked, true);
+  const auto choice = KeptDialog<fSystem>(app, app).Choose(
+      "System bilden", *picked, numbers.Keys(), true);
   if (!choice)
     return;
+  numbers.SetKeys(choice->request.keys);
   RunPerUseDialog<fSystemErgebnis>(
       app, [&](fSystemErgebnis& window) { window.Build(*choice); }, app.state(),
       app);
@@ -86,10 +87,11 @@ void CheckSystemCommand(ZpApp& app, fKombiZahlen& numbers) {
   const auto picked = EnoughNumbers(app, numbers);
   if (!picked)
     return;
-  const auto choice =
-      KeptDialog<fSystem>(app, app).Choose("System prüfen", *picked, false);
+  const auto choice = KeptDialog<fSystem>(app, app).Choose(
+      "System prüfen", *picked, numbers.Keys(), false);
   if (!choice)
     return;
+  numbers.SetKeys(choice->request.keys);
   const FileDialogResult file =
       RunFileDialog(app, "System prüfen", "*.ASC", /*show_file_types=*/true);
   if (!file.confirmed)

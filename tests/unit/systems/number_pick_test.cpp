@@ -26,6 +26,32 @@ TEST(NumberPickTest, ToggleAddsAndTakesAway) {
   EXPECT_EQ(pick.Count(), 0);
 }
 
+TEST(NumberPickTest, KeysAreAlwaysAmongTheNumbers) {
+  NumberPick pick;
+  pick.Set({1, 2, 3, 4, 5, 6, 7});
+  pick.ToggleKey(3);
+  pick.ToggleKey(9);  // a key that was no number becomes one
+  EXPECT_EQ(pick.Keys(), (std::vector<int>{3, 9}));
+  EXPECT_EQ(pick.Count(), 8);
+  pick.ToggleKey(9);  // a plain number again, still picked
+  EXPECT_EQ(pick.Keys(), (std::vector<int>{3}));
+  EXPECT_TRUE(pick.Holds(9));
+  pick.Toggle(3);  // a number taken away takes its key with it
+  EXPECT_TRUE(pick.Keys().empty());
+  pick.Toggle(3);
+  EXPECT_FALSE(pick.HoldsKey(3));
+  pick.SetKeys({1, 2, 40});  // 40 is no number: left out
+  EXPECT_EQ(pick.Keys(), (std::vector<int>{1, 2}));
+  pick.Set({2, 5, 6, 7, 8, 9, 10});  // 1 goes, and with it its key
+  EXPECT_EQ(pick.Keys(), (std::vector<int>{2}));
+  pick.ToggleKey(0);
+  pick.ToggleKey(50);
+  EXPECT_EQ(pick.Keys(), (std::vector<int>{2}));
+  pick.Clear();
+  EXPECT_TRUE(pick.Keys().empty());
+  EXPECT_EQ(pick.Count(), 0);
+}
+
 TEST(NumberTextTest, ParsesListsAndRefusesTheRest) {
   struct Case {
     const char* text;
