@@ -1,11 +1,18 @@
 # The Debian package: cpack -G DEB in a build folder.
 #   /usr/bin/zahlenpilot          starter (prepares ~/.zahlenpilot)
 #   /usr/bin/zpimport, zpanalyse, make_km3
-#   /usr/lib/zahlenpilot/         zpdos, zpstart
+#   /usr/bin/kombimst             link to the one below, for its command line
+#   /usr/lib/zahlenpilot/         zpdos, zpstart, kombimst
 #   /usr/share/zahlenpilot/       LOTTO.ZP6, LOTTOMI.ZP6, ZPDOS.HLP
 #   /usr/share/man/{,de/}man1/    the manual pages, English and German
 #   /usr/share/doc/zahlenpilot/   copyright, changelog.gz
-install(TARGETS zpdos zpstart RUNTIME DESTINATION lib/zahlenpilot)
+install(TARGETS zpdos zpstart kombimst RUNTIME DESTINATION lib/zahlenpilot)
+# kombimst is one program: the starter links the one in lib into the
+# user's folder, the command line reaches it through this link.
+file(CREATE_LINK ../lib/zahlenpilot/kombimst ${PROJECT_BINARY_DIR}/kombimst-bin
+     SYMBOLIC)
+install(FILES ${PROJECT_BINARY_DIR}/kombimst-bin DESTINATION bin
+        RENAME kombimst)
 install(TARGETS zpimport zpanalyse make_km3 RUNTIME DESTINATION bin)
 install(PROGRAMS ${PROJECT_BINARY_DIR}/launcher/zahlenpilot DESTINATION bin)
 install(FILES data/LOTTO.ZP6 data/LOTTOMI.ZP6 help/ZPDOS.HLP
@@ -29,7 +36,7 @@ endfunction()
 set(zp_gz ${PROJECT_BINARY_DIR}/gz)
 zp_gzip(${PROJECT_SOURCE_DIR}/packaging/changelog ${zp_gz}/changelog.gz)
 install(FILES ${zp_gz}/changelog.gz DESTINATION share/doc/zahlenpilot)
-foreach(page zahlenpilot zpimport zpanalyse make_km3)
+foreach(page zahlenpilot zpimport zpanalyse make_km3 kombimst)
   foreach(lang de en)
     zp_gzip(${PROJECT_SOURCE_DIR}/doc/man/${lang}/${page}.1
             ${zp_gz}/${lang}/${page}.1.gz)
@@ -57,7 +64,9 @@ lottery systems, printing and a clipboard.
 The package ships the weekend draws since 1955 and the Wednesday draws
 since 2000, the help file, zpimport to add new draws from a CSV file,
 zpanalyse to test the draws and the program's determinations against
-chance, and make_km3 to write system files.")
+chance, make_km3 to write system files, and kombimst (KOMBIMEISTER),
+which builds lottery systems with a proven guarantee, such as 3 right
+if 4 of 10 numbers are drawn, in its own windows or on the command line.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)

@@ -77,5 +77,6 @@ if [ ! -e "$dir/ZPDOS.HLP" ] || [ -L "$dir/ZPDOS.HLP" ]; then
 fi
 link "$programs/zpdos" zpdos
 link "$programs/zpstart" zpstart
+link "$programs/kombimst" kombimst
 cd "$dir"
 exec ./zpstart

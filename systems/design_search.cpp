@@ -229,6 +229,9 @@ class Search {
       } else if (unique == fewest && random_.Below(++ties) == 0) {
         weakest = i;
       }
+      // A look at many blocks takes long; a stop ends it (and the level).
+      if (PumpDue() && !Pump())
+        break;
     }
     return weakest;
   }

@@ -58,6 +58,7 @@ void GuaranteeProof::MarkGroupsMeeting(const int* row_points, int row_size,
 }
 
 void GuaranteeProof::Mark(std::int32_t group) {
+  ++work_;
   std::uint64_t& word = marked_[static_cast<std::size_t>(group) / 64];
   const std::uint64_t bit = std::uint64_t{1} << (group % 64);
   if ((word & bit) == 0) {
@@ -73,18 +74,27 @@ ProofResult GuaranteeProof::Result() const {
 std::optional<ProofResult> ProveRows(const SystemPlan& plan,
                                      const RowSource& source, EngineHost& host,
                                      bool stoppable) {
+  // A row of a guarantee with few hits meets a large share of all groups:
+  // the pumps follow the work, not only the rows.
   constexpr std::int64_t kRowsPerPump = 1 << 14;
+  constexpr std::int64_t kWorkPerPump = 1 << 20;
   GuaranteeProof proof(plan);
   std::int64_t rows = 0;
+  std::int64_t pumped_work = 0;
   bool stopped = false;
+  const auto pump = [&] {
+    host.SetProgressText("Garantie wird geprüft: " + FormatGrouped(rows) +
+                         " Reihen");
+    host.DoEvents();
+    pumped_work = proof.work();
+    stopped = stoppable && host.Stopped();
+  };
+  pump();
   source([&](PackedMask row) {
     proof.Add(row);
-    if (++rows % kRowsPerPump == 0) {
-      host.SetProgressText("Garantie wird geprüft: " + FormatGrouped(rows) +
-                           " Reihen");
-      host.DoEvents();
-      stopped = stoppable && host.Stopped();
-    }
+    ++rows;
+    if (rows % kRowsPerPump == 0 || proof.work() - pumped_work >= kWorkPerPump)
+      pump();
     return !stopped;
   });
   if (stopped)

@@ -30,6 +30,9 @@ class GuaranteeProof {
 
   void Add(PackedMask row);
   ProofResult Result() const;
+  // Groups marked so far, counted again when a later row meets them too:
+  // the work done, which a caller that pumps events measures.
+  std::int64_t work() const { return work_; }
 
  private:
   void MarkGroupsMeeting(const int* row_points, int row_size, int need);
@@ -45,6 +48,7 @@ class GuaranteeProof {
   std::int64_t groups_;
   std::int64_t marked_count_ = 0;
   std::int64_t rows_ = 0;
+  std::int64_t work_ = 0;
 };
 
 // Rows handed out one at a time: a source calls visit with each row until

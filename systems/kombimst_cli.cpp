@@ -1,16 +1,14 @@
 #include "systems/kombimst_cli.h"
 
 #include <cstdint>
+#include <iostream>
 #include <optional>
 
 #include "core/error_text.h"
 #include "systems/system_builder.h"
+#include "systems/system_report.h"
 #include "systems/system_save.h"
 #include "systems/system_texts.h"
-
-#ifndef ZP_VERSION
-#define ZP_VERSION "6.0"
-#endif
 
 namespace zp {
 namespace {
@@ -18,21 +16,54 @@ namespace {
 constexpr std::int64_t kMaxSteps = 4'000'000'000'000;
 constexpr double kMaxSeconds = 86'400;
 
-// A wrong call: the text goes to err, the exit status is 2.
-struct UsageError {
-  std::string text;
+constexpr const char* kUsage =
+    "Aufruf: kombimst --zahlen 1,5,9,... [--bank 5,9] "
+    "(--voll | --garantie T:M)\n"
+    "                [--seed S] [--schritte N] [--sekunden S] "
+    "[--preis 1,20]\n"
+    "                (--km3 AUSGABE | --asc AUSGABE)\n"
+    "       kombimst   (ohne Angaben: die Fenster von KOMBIMEISTER)";
+constexpr const char* kHelp =
+    "Bildet ein Lottosystem über die Zahlen (7 bis 49 Zahlen aus 1..49),\n"
+    "prüft seine Garantie und speichert es als KM3- oder ASC-Datei.\n"
+    "\n"
+    "  --zahlen LISTE     die gespielten Zahlen, durch Kommas getrennt\n"
+    "  --bank LISTE       Bankzahlen (1 bis 5 der Zahlen) in jeder Reihe\n"
+    "  --voll             Vollsystem: alle Reihen der Zahlen\n"
+    "  --garantie T:M     T Richtige, wenn M der Zahlen gezogen werden\n"
+    "                     (2 <= T <= M <= 6)\n"
+    "  --seed S           Startwert der Suche\n"
+    "  --schritte N       Schritte der Suche, die sie ganz nutzt; gleiche\n"
+    "                     Zahlen, Startwert und Schritte: gleiches System\n"
+    "  --sekunden S       Suchzeit in Sekunden, die sie ganz nutzt\n"
+    "                     (ohne beides endet die Suche, wenn sie nicht\n"
+    "                     mehr weiterkommt)\n"
+    "  --preis P          Preis je Reihe in Euro (1,20)\n"
+    "  --km3 AUSGABE      als KM3-Datei speichern (für ZAHLENPILOT)\n"
+    "  --asc AUSGABE      als ASC-Textdatei speichern\n"
+    "  --help             zeigt diese Hilfe\n"
+    "  --version          zeigt Name und Version\n"
+    "\n"
+    "Beendigungsstatus:\n"
+    "  0  erledigt: das System ist gespeichert\n"
+    "  1  nicht erledigt (abgebrochen oder Zeit um, bevor ein System fertig\n"
+    "     war, Ausgabe nicht schreibbar); keine Datei wird verändert\n"
+    "  2  falscher Aufruf oder unzulässige Eingabe (weniger als 7 Zahlen,\n"
+    "     T größer als M, zu viele oder fremde Bankzahlen)\n";
+
+constexpr OptionInfo kOptions[] = {
+    {"--zahlen", true},   {"--bank", true},  {"--voll", false},
+    {"--garantie", true}, {"--seed", true},  {"--schritte", true},
+    {"--sekunden", true}, {"--preis", true}, {"--km3", true},
+    {"--asc", true},
 };
 
 struct CliCall {
-  bool help = false;
-  bool version = false;
   SystemRequest request;
-  bool kind_given = false;
   BuildOptions options;
   std::int64_t cents_per_row = kDefaultCentsPerRow;
   std::string output;
   SystemFileFormat format = SystemFileFormat::kKm3;
-  bool output_given = false;
 };
 
 std::optional<std::int64_t> ParseWhole(const std::string& text,
@@ -58,7 +89,7 @@ std::vector<int> ParseNumberList(const std::string& option,
     const std::size_t comma = std::min(text.find(',', start), text.size());
     const auto value = ParseWhole(text.substr(start, comma - start), 99);
     if (!value)
-      throw UsageError{option + ": unzulässige Zahlenliste \"" + text + "\""};
+      throw UsageError(option + ": unzulässige Zahlenliste \"" + text + "\"");
     numbers.push_back(static_cast<int>(*value));
     start = comma + 1;
   }
@@ -73,8 +104,8 @@ void ParseGuarantee(const std::string& text, SystemRequest& request) {
                          ? std::nullopt
                          : ParseWhole(text.substr(colon + 1), 99);
   if (!hits || !drawn)
-    throw UsageError{"--garantie: \"" + text +
-                     "\" ist nicht von der Form T:M (z. B. 3:4)"};
+    throw UsageError("--garantie: \"" + text +
+                     "\" ist nicht von der Form T:M (z. B. 3:4)");
   request.hits = static_cast<int>(*hits);
   request.drawn = static_cast<int>(*drawn);
 }
@@ -88,24 +119,8 @@ double ParseSeconds(const std::string& text) {
     used = 0;
   }
   if (used != text.size() || !(seconds > 0) || seconds > kMaxSeconds)
-    throw UsageError{"--sekunden: \"" + text + "\" ist keine Zeit in Sekunden"};
+    throw UsageError("--sekunden: \"" + text + "\" ist keine Zeit in Sekunden");
   return seconds;
-}
-
-void SetKind(CliCall& call, SystemKind kind) {
-  if (call.kind_given)
-    throw UsageError{"--voll und --garantie schließen einander aus"};
-  call.kind_given = true;
-  call.request.kind = kind;
-}
-
-void SetOutput(CliCall& call, SystemFileFormat format,
-               const std::string& path) {
-  if (call.output_given)
-    throw UsageError{"nur eine Ausgabe: --km3 oder --asc"};
-  call.output_given = true;
-  call.format = format;
-  call.output = path;
 }
 
 // Applies an option that takes a value.
@@ -116,17 +131,17 @@ void ApplyValue(CliCall& call, const std::string& option,
   } else if (option == "--bank") {
     call.request.keys = ParseNumberList(option, value);
   } else if (option == "--garantie") {
-    SetKind(call, SystemKind::kReduced);
+    call.request.kind = SystemKind::kReduced;
     ParseGuarantee(value, call.request);
   } else if (option == "--seed") {
     const auto seed = ParseWhole(value, kMaxSteps);
     if (!seed)
-      throw UsageError{"--seed: \"" + value + "\" ist keine ganze Zahl"};
+      throw UsageError("--seed: \"" + value + "\" ist keine ganze Zahl");
     call.options.seed = static_cast<std::uint64_t>(*seed);
   } else if (option == "--schritte") {
     const auto steps = ParseWhole(value, kMaxSteps);
     if (!steps || *steps == 0)
-      throw UsageError{"--schritte: \"" + value + "\" ist keine Schrittzahl"};
+      throw UsageError("--schritte: \"" + value + "\" ist keine Schrittzahl");
     call.options.step_budget = *steps;
     call.options.patience = 0;
   } else if (option == "--sekunden") {
@@ -135,109 +150,60 @@ void ApplyValue(CliCall& call, const std::string& option,
   } else if (option == "--preis") {
     const auto cents = ParseEuroCents(value);
     if (!cents)
-      throw UsageError{"--preis: \"" + value +
-                       "\" ist kein Betrag (z. B. 1,20)"};
+      throw UsageError("--preis: \"" + value +
+                       "\" ist kein Betrag (z. B. 1,20)");
     call.cents_per_row = *cents;
   } else if (option == "--km3") {
-    SetOutput(call, SystemFileFormat::kKm3, value);
-  } else {
-    SetOutput(call, SystemFileFormat::kAsc, value);
+    call.format = SystemFileFormat::kKm3;
+    call.output = value;
+  } else if (option == "--asc") {
+    call.format = SystemFileFormat::kAsc;
+    call.output = value;
   }
-}
-
-bool TakesValue(const std::string& option) {
-  for (const char* known :
-       {"--zahlen", "--bank", "--garantie", "--seed", "--schritte",
-        "--sekunden", "--preis", "--km3", "--asc"}) {
-    if (option == known)
-      return true;
-  }
-  return false;
 }
 
 CliCall ParseCall(const std::vector<std::string>& args) {
+  const ParsedCall parsed = ParseCommandLine(args, kOptions);
+  if (!parsed.operands.empty())
+    throw UsageError("unbekannte Angabe \"" + parsed.operands.front() + "\"");
+  if (parsed.Has("--voll") && parsed.Has("--garantie"))
+    throw UsageError("--voll und --garantie schließen einander aus");
+  if (parsed.Has("--km3") && parsed.Has("--asc"))
+    throw UsageError("nur eine Ausgabe: --km3 oder --asc");
   CliCall call;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--help") {
-      call.help = true;
-    } else if (arg == "--version") {
-      call.version = true;
-    } else if (arg == "--voll") {
-      SetKind(call, SystemKind::kVollsystem);
-    } else if (TakesValue(arg)) {
-      if (i + 1 >= args.size())
-        throw UsageError{arg + ": der Wert fehlt"};
-      ApplyValue(call, arg, args[++i]);
-    } else {
-      throw UsageError{"unbekannte Angabe \"" + arg + "\""};
-    }
+  if (parsed.Has("--voll"))
+    call.request.kind = SystemKind::kVollsystem;
+  // In the order of the table: a guarantee is read before anything else
+  // that could depend on it.
+  for (const OptionInfo& option : kOptions) {
+    const auto value = parsed.Value(option.name);
+    if (value && option.takes_value)
+      ApplyValue(call, std::string(option.name), *value);
   }
-  if (call.help || call.version)
-    return call;
   // A time alone lets the search use all of it.
   if (call.options.seconds > 0 && call.options.step_budget == 0)
     call.options.step_budget = kMaxSteps;
-  if (call.request.numbers.empty())
-    throw UsageError{"--zahlen fehlt"};
-  if (!call.kind_given)
-    throw UsageError{"--voll oder --garantie T:M fehlt"};
-  if (!call.output_given)
-    throw UsageError{"--km3 AUSGABE oder --asc AUSGABE fehlt"};
+  if (!parsed.Has("--zahlen"))
+    throw UsageError("--zahlen fehlt");
+  if (!parsed.Has("--voll") && !parsed.Has("--garantie"))
+    throw UsageError("--voll oder --garantie T:M fehlt");
+  if (call.output.empty())
+    throw UsageError("--km3 AUSGABE oder --asc AUSGABE fehlt");
   return call;
 }
 
-void PrintSystem(const SystemResult& system, std::int64_t cents_per_row,
-                 std::ostream& out) {
-  const SystemPlan& plan = system.plan;
-  out << SystemTitle(plan) << "\n";
-  if (plan.kind == SystemKind::kReduced)
-    out << "Garantie: " << GuaranteeText(plan) << "\n";
-  out << RowsText(system.row_count) << "\n"
-      << BoundText(system.lower_bound) << "\n"
-      << ProofText(system.proof, plan) << "\n"
-      << StakeText(system.row_count, cents_per_row) << "\n";
-  if (system.method != "Suche" && system.method != "Vollsystem")
-    out << "Aufbau: " << system.method << "\n";
-  if (!system.note.empty())
-    out << system.note << "\n";
-  if (system.end == BuildEnd::kTimeUp)
-    out << "Zeitgrenze erreicht: das kleinste bis dahin gefundene System.\n";
-  if (system.end == BuildEnd::kAborted)
-    out << "Abgebrochen: das kleinste bis dahin gefundene System.\n";
-}
-
-// Why no system came: a stop or the time before the first complete one,
-// else (never seen) a system that failed its proof.
-std::string FailureText(const SystemResult& system) {
-  switch (system.end) {
-    case BuildEnd::kAborted:
-      return kNothingBuiltText;
-    case BuildEnd::kTimeUp:
-      return kNoSystemInTimeText;
-    case BuildEnd::kFinished:
-      break;
-  }
-  return ProofText(system.proof, system.plan);
-}
-
-int Run(const CliCall& call, std::ostream& out, std::ostream& err,
-        EngineHost& host) {
+int Run(const CliCall& call, std::ostream& out, EngineHost& host) {
   const SystemResult system = BuildSystem(call.request, call.options, host);
-  if (system.refusal) {
-    err << "kombimst: " << *system.refusal << "\n";
-    return kExitUsage;
-  }
-  if (!system.built) {
-    err << "kombimst: " << FailureText(system) << "\n";
-    return kExitFailed;
-  }
-  PrintSystem(system, call.cents_per_row, out);
+  if (system.refusal)
+    throw UsageError(*system.refusal);
+  if (!system.built)
+    throw JobFailed("", SystemFailureText(system));
+  for (const std::string& line : SystemSummaryLines(system, call.cents_per_row))
+    out << line << "\n";
   try {
     SaveSystem(system, call.format, call.output, host);
   } catch (const FileError& error) {
-    err << "kombimst: " << call.output << ": " << error.what() << "\n";
-    return kExitFailed;
+    throw JobFailed(call.output, error.what());
   }
   out << "Gespeichert: " << call.output << "\n";
   return kExitDone;
@@ -245,57 +211,22 @@ int Run(const CliCall& call, std::ostream& out, std::ostream& err,
 
 }  // namespace
 
+const ToolInfo kKombimstTool = {"kombimst", kUsage, kHelp};
+
 std::string KombimstUsage() {
-  return "Aufruf: kombimst --zahlen 1,5,9,... [--bank 5,9] "
-         "(--voll | --garantie T:M)\n"
-         "                [--seed S] [--schritte N] [--sekunden S] "
-         "[--preis 1,20]\n"
-         "                (--km3 AUSGABE | --asc AUSGABE)\n"
-         "\n"
-         "Bildet ein Lottosystem über die Zahlen (7 bis 49 Zahlen aus 1..49),\n"
-         "prüft seine Garantie und speichert es als KM3- oder ASC-Datei.\n"
-         "\n"
-         "  --zahlen LISTE     die gespielten Zahlen, durch Kommas getrennt\n"
-         "  --bank LISTE       Bankzahlen (1 bis 5 der Zahlen) in jeder Reihe\n"
-         "  --voll             Vollsystem: alle Reihen der Zahlen\n"
-         "  --garantie T:M     T Richtige, wenn M der Zahlen gezogen werden\n"
-         "                     (2 <= T <= M <= 6)\n"
-         "  --seed S           Startwert der Suche\n"
-         "  --schritte N       Schritte der Suche, die sie ganz nutzt; "
-         "gleiche\n"
-         "                     Zahlen, Startwert und Schritte: gleiches "
-         "System\n"
-         "  --sekunden S       Suchzeit in Sekunden, die sie ganz nutzt\n"
-         "                     (ohne beides endet die Suche, wenn sie nicht\n"
-         "                     mehr weiterkommt)\n"
-         "  --preis P          Preis je Reihe in Euro (1,20)\n"
-         "  --km3 AUSGABE      als KM3-Datei speichern (für ZAHLENPILOT)\n"
-         "  --asc AUSGABE      als ASC-Textdatei speichern\n"
-         "  --help             diese Hilfe\n"
-         "  --version          die Version\n"
-         "\n"
-         "Rückgabe: 0 fertig, 1 Auftrag gescheitert, 2 falscher Aufruf.\n";
+  return std::string(kUsage) + "\n" + kHelp;
 }
 
-int RunKombimst(const std::vector<std::string>& args, std::ostream& out,
-                std::ostream& err, EngineHost& host) {
-  CliCall call;
-  try {
-    call = ParseCall(args);
-  } catch (const UsageError& error) {
-    err << "kombimst: " << error.text << "\n"
-        << "kombimst --help zeigt den Aufruf.\n";
-    return kExitUsage;
-  }
-  if (call.help) {
-    out << KombimstUsage();
-    return kExitDone;
-  }
-  if (call.version) {
-    out << "kombimst (KOMBIMEISTER) Version " << ZP_VERSION << "\n";
-    return kExitDone;
-  }
-  return Run(call, out, err, host);
+int RunKombimstJob(const std::vector<std::string>& args, std::ostream& out,
+                   EngineHost& host) {
+  return Run(ParseCall(args), out, host);
+}
+
+int RunKombimst(int argc, char** argv, EngineHost& host) {
+  return RunTool(kKombimstTool, argc, argv,
+                 [&host](const std::vector<std::string>& args) {
+                   return RunKombimstJob(args, std::cout, host);
+                 });
 }
 
 }  // namespace zp

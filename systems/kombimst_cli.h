@@ -5,28 +5,31 @@
 #include <string>
 #include <vector>
 
+#include "core/command_line.h"
 #include "core/engine_host.h"
 
 namespace zp {
 
-inline constexpr int kExitDone = 0;
-inline constexpr int kExitFailed = 1;
-inline constexpr int kExitUsage = 2;
+// The name, call and help of kombimst, as --help prints them.
+extern const ToolInfo kKombimstTool;
 
-// The usage text of kombimst, as --help prints it.
+// The usage and help text of kombimst, as --help prints it.
 std::string KombimstUsage();
 
-// kombimst's command line without the program name:
+// The job of kombimst's command line without the program name:
 //   --zahlen 1,5,9,... [--bank 5,9] (--voll | --garantie T:M) [--seed S]
 //   [--schritte N] [--sekunden S] [--preis 1,20] (--km3 OUT | --asc OUT)
 // builds, proves and saves the system and prints rows, bound and proof to
-// out; --help and --version print to out. Errors go to err as
-// "kombimst: text" (file errors "kombimst: FILE: text"). Returns 0 when
-// done, 1 when the job failed, 2 for a wrong call or bad input. The host
-// gets the progress and may stop the search (the best proven system so far
-// is then saved).
-int RunKombimst(const std::vector<std::string>& args, std::ostream& out,
-                std::ostream& err, EngineHost& host);
+// out; returns kExitDone. A wrong call or bad input throws UsageError, a
+// failed job JobFailed (a file error with the file's name). The host gets
+// the progress and may stop the search (the best proven system so far is
+// then saved).
+int RunKombimstJob(const std::vector<std::string>& args, std::ostream& out,
+                   EngineHost& host);
+
+// The whole command line as every tool runs it (RunTool): --help,
+// --version, the error line on standard error and the exit status.
+int RunKombimst(int argc, char** argv, EngineHost& host);
 
 }  // namespace zp
 

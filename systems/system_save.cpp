@@ -52,4 +52,12 @@ SystemFileFormat FormatOfName(const std::string& name) {
              : SystemFileFormat::kAsc;
 }
 
+std::string SystemFileName(const std::string& name, SystemFileFormat format) {
+  const std::size_t slash = name.rfind('/');
+  const std::size_t dot = name.rfind('.');
+  if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
+    return name;
+  return name + (format == SystemFileFormat::kKm3 ? ".KM3" : ".ASC");
+}
+
 }  // namespace zp

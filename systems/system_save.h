@@ -24,6 +24,10 @@ std::int64_t SaveSystem(const SystemResult& system, SystemFileFormat format,
 // its extension (KM3, else ASC).
 SystemFileFormat FormatOfName(const std::string& name);
 
+// The name a system is saved under: as typed, with the extension of the
+// format (".KM3", ".ASC") added when the name has none.
+std::string SystemFileName(const std::string& name, SystemFileFormat format);
+
 }  // namespace zp
 
 #endif  // ZP_SYSTEMS_SYSTEM_SAVE_H_

@@ -17,11 +17,12 @@ from steps import with_file
 
 BINARY, ROOT = args()
 BUILD = build_dir(BINARY)
-PAGES = ("zahlenpilot", "zpimport", "zpanalyse", "make_km3")
+PAGES = ("zahlenpilot", "zpimport", "zpanalyse", "make_km3", "kombimst")
 SHIPPED = ("LOTTO.ZP6", "LOTTOMI.ZP6")
 EXPECTED_FILES = (
     ["/usr/bin/" + p for p in PAGES] +
     ["/usr/lib/zahlenpilot/zpdos", "/usr/lib/zahlenpilot/zpstart",
+     "/usr/lib/zahlenpilot/kombimst",
      "/usr/share/zahlenpilot/ZPDOS.HLP",
      "/usr/share/doc/zahlenpilot/copyright",
      "/usr/share/doc/zahlenpilot/changelog.gz"] +
@@ -44,7 +45,8 @@ def dpkg_deb(*arguments):
 
 
 def package_files(deb):
-    return {line.split()[-1].lstrip(".")
+    """The files and links of the package (a link by its own name)."""
+    return {line.split(" -> ")[0].split()[-1].lstrip(".")
             for line in dpkg_deb("-c", deb).splitlines()
             if not line.endswith("/")}
 
@@ -129,8 +131,11 @@ def the_starter_prepares_the_users_folder(deb):
                                      data_file(name), shallow=False),
                          True, name + " copied")
         expect_equal(sorted(os.listdir(root.folder)),
-                     ["LOTTO.ZP6", "LOTTOMI.ZP6", "ZPDOS.HLP", "zpdos",
-                      "zpstart"], "the working folder")
+                     ["LOTTO.ZP6", "LOTTOMI.ZP6", "ZPDOS.HLP", "kombimst",
+                      "zpdos", "zpstart"], "the working folder")
+        expect_equal(os.readlink(os.path.join(root.folder, "kombimst")),
+                     os.path.join(root.dir, "usr", "lib", "zahlenpilot",
+                                  "kombimst"), "kombimst linked")
 
         own = b"\x31\x00"  # an empty file of the user's, 6 aus 49
         with open(os.path.join(root.folder, "LOTTO.ZP6"), "wb") as f:
@@ -205,6 +210,14 @@ def the_tools_of_the_package_run(deb):
         expect_equal((result.returncode,
                       os.path.getsize(os.path.join(work, "REIHEN.KM3"))),
                      (0, 16), result.stdout + result.stderr)
+        # kombimst's command line through its link in /usr/bin.
+        result = root.run("kombimst", "--zahlen", "1,2,3,4,5,6,7,8,9,10",
+                          "--garantie", "3:4", "--km3", "ZEHN.KM3", cwd=work)
+        expect_equal((result.returncode,
+                      "Garantie geprüft: alle 210 Vierergruppen" in
+                      result.stdout), (0, True), result.stdout + result.stderr)
+        expect_equal(os.path.getsize(os.path.join(work, "ZEHN.KM3")) % 8, 0,
+                     "KM3 records")
 
 
 with tempfile.TemporaryDirectory(prefix="zp-deb-") as out:

@@ -23,16 +23,14 @@ from driver import args, build_dir, expect_equal, run_cases, Zpdos
 import print_expect as pe
 from file_steps import (RESTORED, datei_menu, exit_status, status_wrapper,
                         terminal_modes, wait_cursor_shown, zpdos_pid)
-from steps import (HELP_ROW, hit_class, lottery_file, lotto_path, read_draws,
-                   wait_file, with_file)
+from steps import HELP_ROW, lottery_file, lotto_path, wait_file, with_file
+import system_expect
+from system_expect import window_totals
 
 BINARY, ROOT = args()
 MAKE_KM3 = os.path.join(build_dir(BINARY), "tools",
                         "make_km3")
 
-LABELS = {"Null": 0, "Ein": 1, "Zwei": 2, "Drei": 3, "3+ Zu": 8, "Vier": 4,
-          "Fünf": 5, "5+ Zu": 7, "Sechs": 6}
-WINDOW_ROWS = range(8, 14)  # 0-based rows of the frame's lines
 PROGRESS_ROW = 15
 
 
@@ -52,25 +50,7 @@ def make_km3(workdir, *arguments):
 
 
 def expected_totals(rows):
-    """Totals of every row against every draw of LOTTO.ZP6 (its whole
-    history is the range after loading)."""
-    totals = dict.fromkeys(range(9), 0)
-    for draw in read_draws(lotto_path(ROOT)):
-        for row in rows:
-            totals[hit_class(draw, set(row))] += 1
-    return totals
-
-
-def window_totals(screen):
-    """{class code: total} from the window's frame, once all nine show
-    digits; None before."""
-    text = " ".join(screen[r] for r in WINDOW_ROWS)
-    found = re.findall(r"(Null|Ein|Zwei|Drei|3\+ Zu|Vier|Fünf|5\+ Zu|Sechs)"
-                       r"\s*:\s*(\S+)", text)
-    totals = {LABELS[label]: value for label, value in found}
-    if len(totals) != 9 or not all(v.isdigit() for v in totals.values()):
-        return None
-    return {code: int(v) for code, v in totals.items()}
+    return system_expect.expected_totals(rows, lotto_path(ROOT))
 
 
 def evaluate(z, name):

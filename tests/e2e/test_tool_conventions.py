@@ -1,4 +1,4 @@
-"""ZPIMPORT, ZPANALYSE and the help-file builder behave like Debian tools: --help and --version on
+"""ZPIMPORT, ZPANALYSE, KOMBIMST's command line and the help-file builder behave like Debian tools: --help and --version on
 standard output with status 0, errors on standard error as
 "PROGRAM: FILE: text" in German, status 1 for a failed job and 2 for a
 wrong call, and a full standard output fails the run."""
@@ -13,7 +13,7 @@ from steps import lotto_path
 from tool_steps import project_version, run_tool, tool_path
 
 BINARY, ROOT = args()
-TOOLS = ("zpimport", "zpanalyse", "make_help_file")
+TOOLS = ("zpimport", "zpanalyse", "make_help_file", "kombimst")
 NEW_DRAW = "2026-07-25;3;9;17;22;38;45\n"
 
 
@@ -77,6 +77,14 @@ WRONG_CALLS = [
      "./LOTTO.ZP6: CSV-Datei und Lottodatei sind dieselbe Datei"),
     ("make_help_file", ("a.txt",), "Quelle und Hilfedatei erwartet"),
     ("make_help_file", ("--alle", "a.txt", "b.HLP"), "Unbekannte Option --alle"),
+    ("kombimst", ("--zahlen", "1,2,3,4,5,6,7", "--voll", "--km3"),
+     "Die Option --km3 braucht einen Wert"),
+    ("kombimst", ("--zahlen", "1,2,3,4,5,6", "--voll", "--km3", "X.KM3"),
+     "Ein System braucht mindestens 7 Zahlen."),
+    ("kombimst", ("--zahlen", "1,2,3,4,5,6,7", "--garantie", "4:3", "--asc",
+                  "X.ASC"),
+     "Die Garantie \"t Richtige, wenn m Zahlen gezogen werden\" verlangt "
+     "2 ≤ t ≤ m ≤ 6."),
     ("zpanalyse", (), "Befehl und Lottodatei erwartet"),
     ("zpanalyse", ("chance",), "Befehl und Lottodatei erwartet"),
     ("zpanalyse", ("raten", "LOTTO.ZP6"),
@@ -109,6 +117,8 @@ def wrong_calls_end_with_status_2():
                          "%s %r" % (tool, call))
         expect_equal(os.path.exists(folder.path("LOTTO.ZP6-zahlen.csv")),
                      False, "nothing written by a wrong call")
+        expect_equal([f for f in os.listdir(folder.dir)
+                      if f.startswith("X.")], [], "no system written")
 
 
 FAILED_JOBS = [
@@ -128,6 +138,8 @@ FAILED_JOBS = [
     ("make_help_file", ("a.csv", "fehlt/X.HLP"),
      "fehlt/X.HLP: Pfad nicht gefunden"),
     ("zpanalyse", ("chance", "FEHLT.ZP6"), "FEHLT.ZP6: Datei nicht gefunden"),
+    ("kombimst", ("--zahlen", "1,2,3,4,5,6,7", "--voll", "--km3",
+                  "fehlt/X.KM3"), "fehlt/X.KM3: Pfad nicht gefunden"),
     ("zpanalyse", ("chance", "LEER.ZP6"),
      "LEER.ZP6: Die Lottodatei enthält keine Ziehungen."),
     ("zpanalyse", ("chance", "LOTTO.ZP6", "--von", "01/1950", "--bis",
@@ -169,7 +181,8 @@ def a_full_standard_output_fails_the_run():
             for tool, call in (("zpimport", ("--dry-run", "a.csv",
                                              "LOTTO.ZP6")),
                                ("zpanalyse", ("chance", "LOTTO.ZP6")),
-                               ("zpanalyse", ("--help",))):
+                               ("zpanalyse", ("--help",)),
+                               ("kombimst", ("--help",))):
                 status, _, err = folder.run(tool, *call, stdout=full)
                 expect_equal((status, err),
                              (1, "%s: Standardausgabe: Diskette/Festplatte "

@@ -8,7 +8,7 @@ import sys
 from driver import build_dir
 
 TOOL_FOLDERS = {"zpimport": "import", "zpanalyse": "analysis",
-                "make_help_file": "tools"}
+                "make_help_file": "tools", "kombimst": "ui/kombimst"}
 
 
 def tool_path(binary, name):

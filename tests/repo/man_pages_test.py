@@ -9,7 +9,7 @@ import sys
 import unittest
 
 ROOT = os.path.abspath(sys.argv.pop(1) if len(sys.argv) > 1 else ".")
-PROGRAMS = ("zahlenpilot", "zpimport", "zpanalyse", "make_km3")
+PROGRAMS = ("zahlenpilot", "zpimport", "zpanalyse", "make_km3", "kombimst")
 SECTIONS = {
     "de": ("BEZEICHNUNG", "ÜBERSICHT", "OPTIONEN", "DATEIEN", "EXIT-STATUS",
            "BEISPIEL"),

@@ -97,9 +97,10 @@ void EngineWindow::ShowPending() {
   }
   if (pending.counts)
     ShowHitCounts(*pending.counts);
-  if (pending.row)
+  // Only ZPDOS has the number-field window.
+  if (pending.row && app().HasMainWindow())
     app().number_window().ShowRowUnderTest(*pending.row);
-  if (pending.help_line)
+  if (pending.help_line && app().HasMainWindow())
     app().number_window().SetHelpLine(*pending.help_line);
 }
 

@@ -61,6 +61,19 @@ void NumberField::ShowRow(const NumberMask& row, const AppState& state) {
   }
 }
 
+void NumberField::ShowPick(const NumberMask& picked, const NumberMask& keys,
+                           const AppState& state) {
+  for (int n = 1; n <= kHighestNumber; ++n) {
+    const bool key = MaskContains(n, keys) != 0;
+    ShowLook(state, n, key || MaskContains(n, picked) != 0);
+    if (key) {
+      Zahl[static_cast<std::size_t>(n)]->SetLook(
+          n <= state.NumberRangeMax, true, PcColour(state.Colours.FieldBack),
+          PcColour(state.Colours.MarkedFore));
+    }
+  }
+}
+
 void NumberField::RefreshNumber(const AppState& state, int n) {
   ShowLook(state, n, IsMarked(state, n));
 }

@@ -33,6 +33,10 @@ class NumberField : public finalcut::FWidget {
   // The marks of row instead of the state's, for the row an engine tests;
   // the next Refresh shows the state's again.
   void ShowRow(const NumberMask& row, const AppState& state);
+  // The marks of picked numbers, and keys (which are picked too) in the
+  // marked colours swapped, instead of the state's (KOMBIMEISTER).
+  void ShowPick(const NumberMask& picked, const NumberMask& keys,
+                const AppState& state);
   // Every label anew (after a colour change).
   void Repaint(const AppState& state);
 

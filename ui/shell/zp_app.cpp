@@ -28,6 +28,7 @@ ZpApp::ZpApp(const int& argc, char* argv[]) : FApplication{argc, argv} {
 // The main window goes before the toolkit's application object.
 ZpApp::~ZpApp() {
   main_window_.reset();
+  own_main_window_.reset();
 }
 
 // A resize that comes while the toolkit sets its handler up waits for ours.
@@ -43,6 +44,10 @@ fZPMDI& ZpApp::CreateMainWindow() {
   return *main_window_;
 }
 
+void ZpApp::AdoptMainWindow(std::unique_ptr<finalcut::FWidget> window) {
+  own_main_window_ = std::move(window);
+}
+
 fStZahlen& ZpApp::number_window() {
   return main_window_->number_window();
 }
@@ -52,6 +57,8 @@ void ZpApp::RunCommand(CommandId id) {
 }
 
 finalcut::FWidget& ZpApp::DialogParent() {
+  if (!main_window_)
+    return *own_main_window_;
   return *main_window_;
 }
 

@@ -66,6 +66,9 @@ class ZpApp final : public finalcut::FApplication, public ModalHost {
   bool HasMainWindow() const { return main_window_ != nullptr; }
   fZPMDI& main_window() { return *main_window_; }
   fStZahlen& number_window();
+  // A program with a main window of its own (KOMBIMEISTER) hands it over
+  // here instead of CreateMainWindow; its dialogs open in it.
+  void AdoptMainWindow(std::unique_ptr<finalcut::FWidget> window);
   // Runs the command of a menu item as the menu does (fZPMDI::RunCommand).
   void RunCommand(CommandId id);
 
@@ -133,6 +136,7 @@ class ZpApp final : public finalcut::FApplication, public ModalHost {
   WindowColourTable window_colours_ = StartupWindowColours();
   int evaluation_active_ = kEvaluationIdle;
   std::unique_ptr<fZPMDI> main_window_;
+  std::unique_ptr<finalcut::FWidget> own_main_window_;
   int modal_windows_ = 0;
   std::vector<finalcut::FDialog*> modal_loops_;  // the innermost last
   bool event_loop_running_ = false;

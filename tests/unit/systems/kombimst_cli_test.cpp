@@ -19,12 +19,19 @@ struct CliRun {
   std::string err;
 };
 
+// The job as RunTool runs it: a ToolError becomes the error line and the
+// exit status (the program test runs the real main).
 CliRun RunCli(const std::vector<std::string>& args,
               EngineHost& host = NullHost()) {
   std::ostringstream out;
   std::ostringstream err;
   CliRun run;
-  run.status = RunKombimst(args, out, err, host);
+  try {
+    run.status = RunKombimstJob(args, out, host);
+  } catch (const ToolError& error) {
+    WriteErrorLine(err, kKombimstTool.name, error.file(), error.what());
+    run.status = error.exit_status();
+  }
   run.out = out.str();
   run.err = err.str();
   return run;
@@ -43,15 +50,12 @@ class KombimstCliTest : public testing::Test {
   test::TempDir dir_;
 };
 
-TEST_F(KombimstCliTest, HelpAndVersion) {
-  const CliRun help = RunCli({"--help"});
-  EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.out, KombimstUsage());
-  EXPECT_NE(help.out.find("--garantie T:M"), std::string::npos);
-  EXPECT_TRUE(help.err.empty());
-  const CliRun version = RunCli({"--version"});
-  EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out.rfind("kombimst (KOMBIMEISTER) Version ", 0), 0u);
+TEST_F(KombimstCliTest, HelpNamesTheCallAndTheWindows) {
+  EXPECT_EQ(std::string(kKombimstTool.name), "kombimst");
+  const std::string help = KombimstUsage();
+  EXPECT_EQ(help.rfind("Aufruf: kombimst --zahlen", 0), 0u);
+  EXPECT_NE(help.find("--garantie T:M"), std::string::npos);
+  EXPECT_NE(help.find("ohne Angaben: die Fenster"), std::string::npos);
 }
 
 TEST_F(KombimstCliTest, BuildsProvesAndSaves) {
@@ -125,9 +129,12 @@ TEST_F(KombimstCliTest, WrongCallsAreUsageErrors) {
        "kombimst: nur eine Ausgabe: --km3 oder --asc"},
       {with({"--garantie", "3-4", "--km3", out}),
        "kombimst: --garantie: \"3-4\" ist nicht von der Form T:M (z. B. 3:4)"},
-      {with({"--voll", "--km3"}), "kombimst: --km3: der Wert fehlt"},
+      {with({"--voll", "--km3"}),
+       "kombimst: Die Option --km3 braucht einen Wert"},
       {with({"--voll", "--km3", out, "--schnell"}),
-       "kombimst: unbekannte Angabe \"--schnell\""},
+       "kombimst: Unbekannte Option --schnell"},
+      {with({"--voll", "--km3", out, "rest"}),
+       "kombimst: unbekannte Angabe \"rest\""},
       {{"--zahlen", "1,2,x", "--voll", "--km3", out},
        "kombimst: --zahlen: unzulässige Zahlenliste \"1,2,x\""},
       {with({"--voll", "--sekunden", "0", "--km3", out}),

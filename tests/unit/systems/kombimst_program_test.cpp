@@ -79,6 +79,8 @@ long CpuTicks(pid_t pid) {
   return ticks;
 }
 
+// Without options it would show its windows; without a terminal it names
+// its call instead.
 TEST(KombimstProgramTest, WithoutOptionsItNamesItsCall) {
   test::TempDir dir;
   const ProgramRun run = RunKombimstProgram(dir, {});
@@ -115,7 +117,17 @@ TEST(KombimstProgramTest, ErrorsGoToStandardError) {
       dir, {"--zahlen", "1,2,3", "--voll", "--asc", dir.path("X.ASC")});
   EXPECT_EQ(run.status, 2);
   EXPECT_TRUE(run.out.empty());
-  EXPECT_EQ(run.err, "kombimst: Ein System braucht mindestens 7 Zahlen.\n");
+  EXPECT_EQ(run.err,
+            "kombimst: Ein System braucht mindestens 7 Zahlen.\n"
+            "\u201Ekombimst --help\u201C liefert weitere Informationen.\n");
+}
+
+TEST(KombimstProgramTest, VersionAsEveryTool) {
+  test::TempDir dir;
+  const ProgramRun run = RunKombimstProgram(dir, {"--version"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out.rfind("kombimst (ZAHLENPILOT) ", 0), 0u);
+  EXPECT_TRUE(run.err.empty());
 }
 
 TEST(KombimstProgramTest, InterruptSavesTheBestSystemSoFar) {

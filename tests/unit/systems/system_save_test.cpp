@@ -136,5 +136,22 @@ TEST(SystemFormatTest, ByExtension) {
   EXPECT_EQ(FormatOfName("reihen"), SystemFileFormat::kAsc);
 }
 
+TEST(SystemFileNameTest, ExtensionOnlyWhenThereIsNone) {
+  struct Case {
+    const char* typed;
+    SystemFileFormat format;
+    const char* saved;
+  };
+  const Case cases[] = {
+      {"ZEHN", SystemFileFormat::kKm3, "ZEHN.KM3"},
+      {"ZEHN", SystemFileFormat::kAsc, "ZEHN.ASC"},
+      {"zehn.km3", SystemFileFormat::kKm3, "zehn.km3"},
+      {"zehn.txt", SystemFileFormat::kAsc, "zehn.txt"},
+      {"sub.dir/ZEHN", SystemFileFormat::kKm3, "sub.dir/ZEHN.KM3"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(SystemFileName(c.typed, c.format), c.saved) << c.typed;
+}
+
 }  // namespace
 }  // namespace zp

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "help/help_file.h"
+#include "ui/kombimst/kombimst_commands.h"
 #include "ui/shell/menu_tree.h"
 
 namespace zp {
@@ -62,6 +63,17 @@ TEST(MenuHelpTest, EveryMenuCommandHasATopicLinkedFromTheContents) {
     for (const std::string& link : linked)
       reached = reached || SameHelpTitle(link, title);
     EXPECT_TRUE(reached) << "no link from " << kHelpContentsTitle;
+  }
+}
+
+// F1 in KOMBIMEISTER's windows.
+TEST(MenuHelpTest, KombimeisterWindowsHaveTheirTopics) {
+  for (const char* title :
+       {kKombimeisterHelpTopic, kBuildHelpTopic, kCheckHelpTopic}) {
+    SCOPED_TRACE(title);
+    const HelpTopicEntry* topic = ShippedHelp().Find(title);
+    ASSERT_NE(topic, nullptr);
+    EXPECT_GT(topic->line_count, 2u);
   }
 }
 
