@@ -67,9 +67,9 @@ void NumberField::ShowPick(const NumberMask& picked, const NumberMask& keys,
     const bool key = MaskContains(n, keys) != 0;
     ShowLook(state, n, key || MaskContains(n, picked) != 0);
     if (key) {
-      Zahl[static_cast<std::size_t>(n)]->SetLook(
-          n <= state.NumberRangeMax, true, PcColour(state.Colours.FieldBack),
-          PcColour(state.Colours.MarkedFore));
+      LabelOf(n).SetLook(n <= state.NumberRangeMax, true,
+                         PcColour(state.Colours.FieldBack),
+                         PcColour(state.Colours.MarkedFore));
     }
   }
 }
