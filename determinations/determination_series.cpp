@@ -16,13 +16,12 @@ int DeterminationCount(int typed) {
 }
 
 void RunDeterminationSeries(AppState& state, EngineHost& host, int count,
-                            const std::function<void(int)>& determine,
+                            const std::function<bool(int)>& determine,
                             long long (*free_memory)()) {
   const bool to_clipboard = count > 1;
   for (int i = 1; i <= count; ++i) {
     host.SetHelpLine(RunningHelpLine(i));
-    determine(i);
-    if (host.Stopped())
+    if (!determine(i) || host.Stopped())
       break;
     if (!to_clipboard)
       continue;

@@ -18,14 +18,15 @@ int DeterminationCount(int typed);
 
 // Runs count determinations one after the other, as the command of a
 // determination window does. Before each the help line names its number;
-// determine(i) runs determination i and marks its row. When the host was
-// stopped meanwhile (aborted) the series ends there.
+// determine(i) runs determination i and marks its row; it returns false
+// when no row could be built, which ends the series there. When the host
+// was stopped meanwhile (aborted) the series ends too.
 // With more than one determination every row is appended to the clipboard;
 // a refused append shows "Fehlender Speicher oder Zwischenspeicher voll!"
 // titled "Auswertung abgebrochen." and ends the series, and at the end the
 // help line says that the results went to the clipboard.
 void RunDeterminationSeries(AppState& state, EngineHost& host, int count,
-                            const std::function<void(int)>& determine,
+                            const std::function<bool(int)>& determine,
                             long long (*free_memory)() = FreeMemoryBytes);
 
 }  // namespace zp

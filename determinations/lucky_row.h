@@ -25,7 +25,9 @@ int LuckyTripleTarget(int draws_in_range);
 // candidate wins a tie. kMarkedNumbers starts from the marks of the field.
 // Every candidate is scored and shown through the host. The classes are
 // read at every score, so the caller may change them during the run.
-// Returns the row grown, not completed when the host stopped the run.
+// Returns the row grown, not completed when the host stopped the run. When
+// no three numbers were drawn together as often as the random start needs,
+// it returns the marked row with a refusal saying so.
 DeterminedRow DetermineLuckyRow(const AppState& state, std::mt19937& generator,
                                 int size, RowStart start,
                                 const ConsideredClasses& considered,

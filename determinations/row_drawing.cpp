@@ -38,7 +38,7 @@ HitCounts ScoreRowUnderTest(const AppState& state, const NumberMask& row,
 
 DeterminedRow FinishRow(const AppState& state, const NumberMask& row,
                         EngineHost& host, bool completed) {
-  return {row, ScoreRowUnderTest(state, row, host), completed};
+  return {row, ScoreRowUnderTest(state, row, host), completed, {}};
 }
 
 }  // namespace zp

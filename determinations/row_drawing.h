@@ -2,6 +2,8 @@
 #define ZP_DETERMINATIONS_ROW_DRAWING_H_
 
 #include <random>
+#include <string>
+#include <string_view>
 
 #include "core/app_state_fwd.h"
 #include "core/draw.h"
@@ -17,10 +19,17 @@ namespace zp {
 // What a determination found: the row and its hit counts over the range.
 // completed is false when the run was stopped; the row is then the one the
 // engine had built so far, and it is marked all the same.
+// The title over a refusal of DeterminedRow, as over every determination
+// that ends early.
+inline constexpr std::string_view kNoRowTitle = "Auswertung abgebrochen.";
+
 struct DeterminedRow {
   NumberMask row{};
   HitCounts counts{};
   bool completed = false;
+  // Why no row could be built (the row is then the one marked before);
+  // empty otherwise.
+  std::string refusal;
 };
 
 // A number floor(N * r) + 1 (r uniform in [0, 1)) that is not yet in the

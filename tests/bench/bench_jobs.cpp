@@ -72,28 +72,6 @@ void DetermineLuckRows(const AppState& state, LuckMode mode, int rows,
   }
 }
 
-int UndrawnTriples(const AppState& state) {
-  const int n = state.NumberRangeMax;
-  std::vector<bool> drawn(static_cast<std::size_t>(kChoose[n][3]), false);
-  const auto rank = [](int a, int b, int c) {
-    return kChoose[a - 1][1] + kChoose[b - 1][2] + kChoose[c - 1][3];
-  };
-  for (int w = 0, end = DrawStoreEnd(state); w < end; w += kWordsPerDraw) {
-    if (!IsDrawInRange(state, w))
-      continue;
-    const Row row = DecodeDrawAt(state, w).numbers;
-    if (row[0] < 1)
-      continue;  // not a draw of six numbers
-    for (int i = 0; i < 6; ++i) {
-      for (int j = i + 1; j < 6; ++j) {
-        for (int k = j + 1; k < 6; ++k)
-          drawn[rank(row[i], row[j], row[k])] = true;
-      }
-    }
-  }
-  return static_cast<int>(std::count(drawn.begin(), drawn.end(), false));
-}
-
 void TryUnreachableBounds(const AppState& state, long long attempts,
                           ThrottledHost& host) {
   std::mt19937 generator{1};

@@ -51,9 +51,6 @@ std::optional<DecompositionResult> DecomposeMarkedRow(const AppState& state,
 // random start triple, one after the other.
 void DetermineLuckRows(const AppState& state, LuckMode mode, int rows,
                        ThrottledHost& host);
-// The triples of 1..N that no draw of the range holds in full. An unlucky
-// row starts from such a triple: without one its search never ends.
-int UndrawnTriples(const AppState& state);
 // Rows of six against bounds no row can meet (9999 draws without a hit),
 // until the host has stopped the search after `attempts` pumps.
 void TryUnreachableBounds(const AppState& state, long long attempts,

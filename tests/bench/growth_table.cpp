@@ -32,8 +32,6 @@ struct Job {
   std::function<void()> prepare;
   // One run over the store; false when the engine did not do its job.
   std::function<bool(const AppState&)> run;
-  // True for a store on which the run would never end.
-  std::function<bool(const AppState&)> endless = nullptr;
 };
 
 struct Settings {
@@ -88,11 +86,6 @@ void AddSearches(std::vector<Job>& jobs) {
                                                 DecomposeMarkedRow));
 }
 
-// The unlucky row's start triple must be one no draw holds.
-bool NoUndrawnTriple(const AppState& state) {
-  return UndrawnTriples(state) == 0;
-}
-
 void AddDeterminations(std::vector<Job>& jobs) {
   for (const LuckMode mode : {LuckMode::kLucky, LuckMode::kUnlucky}) {
     jobs.push_back({mode == LuckMode::kLucky ? "Glückszahlen, je Reihe"
@@ -103,8 +96,7 @@ void AddDeterminations(std::vector<Job>& jobs) {
                       ThrottledHost host;
                       DetermineLuckRows(state, mode, kLuckRows, host);
                       return !host.Stopped();
-                    },
-                    mode == LuckMode::kUnlucky ? NoUndrawnTriple : nullptr});
+                    }});
   }
   jobs.push_back(
       {"Gewinnzahlen, je Versuch", kAttempts, {}, [](const AppState& state) {
@@ -158,8 +150,7 @@ void AddBacktests(std::vector<Job>& jobs) {
                       const int first = FirstDrawOfSecondYear(state);
                       return RunBacktestMethod(state, method, first).draws ==
                              DrawCount(state) - first;
-                    },
-                    method == "pech" ? NoUndrawnTriple : nullptr});
+                    }});
   }
 }
 
@@ -251,9 +242,7 @@ bool PrintRow(const Job& job, const Settings& settings) {
   std::fflush(stdout);
   for (int draws : settings.draws) {
     const AppState& state = RandomStore(draws);
-    if (job.endless && job.endless(state)) {
-      std::printf(" endless |");
-    } else if (too_long) {
+    if (too_long) {
       std::printf(" not run |");
     } else {
       const double median = MedianSeconds(job, state, settings.quick, ok);

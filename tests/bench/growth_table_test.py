@@ -37,7 +37,7 @@ EXPECTED_ROWS = (
         "selten", "zufall")]
 )
 QUICK_SIZES = ["200", "400"]
-CELL = re.compile(r"^\d+(\.\d+)? (µs|ms|s)$|^endless$|^not run$")
+CELL = re.compile(r"^\d+(\.\d+)? (µs|ms|s)$|^not run$")
 EXPONENT = re.compile(r"^-?\d+\.\d\d$")
 
 

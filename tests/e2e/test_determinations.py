@@ -16,8 +16,8 @@ import time
 
 from driver import args, expect_equal, run_cases
 import print_expect as pe
-from steps import (HELP_ROW, expected_counts, lotto_path, marked_numbers,
-                   read_draws, shown_counts)
+from steps import (HELP_ROW, expected_counts, lottery_file, lotto_path,
+                   marked_numbers, read_draws, shown_counts, with_file)
 
 BINARY, ROOT = args()
 DRAWS = read_draws(lotto_path(ROOT))
@@ -142,6 +142,29 @@ def full_clipboard_ends_the_series_with_its_message():
         z.wait_gone("Fehlender Speicher oder Zwischenspeicher voll!")
         expect_equal(pe.clipboard_size(z), presses * block, "nothing appended")
         close_window(z, "Berücksichtige")
+
+
+def glueckszahlen_without_a_start_triple_end_with_a_message():
+    """1000 equal draws hold every triple 0 or 1000 times, never the 3 times
+    a lucky start needs: a series of two ends at once with the message,
+    nothing marked and nothing in the clipboard."""
+    draws = [(k % 52 + 1, 1950 + k // 52, [4, 8, 15, 16, 23, 42])
+             for k in range(1000)]
+    with pe.start(BINARY, ROOT, "det-no-triple",
+                  {"GLEICH.ZP6": lottery_file(N, draws)}) as z:
+        with_file(z, "GLEICH.ZP6")
+        before = pe.clipboard_size(z)
+        open_determination(z, "g", "Berücksichtige")
+        z.type("2")
+        z.keys("Enter")
+        z.wait_for("Im Auswertungsbereich wurde keine Dreierkombination "
+                   "genau 3 mal gezogen.")
+        z.wait_for("Auswertung abgebrochen.")
+        z.keys("Enter")
+        z.wait_gone("genau 3 mal gezogen")
+        close_window(z, "Berücksichtige")
+        expect_equal(marked_numbers(z.screen()), [], "nothing marked")
+        expect_equal(pe.clipboard_size(z), before, "nothing appended")
 
 
 def zufallszahlen_defaults_mark_six_numbers_after_a_second():
@@ -460,6 +483,8 @@ run_cases([
      glueckszahlen_three_times_fill_the_clipboard),
     ("full clipboard ends the series",
      full_clipboard_ends_the_series_with_its_message),
+    ("Glückszahlen without a start triple",
+     glueckszahlen_without_a_start_triple_end_with_a_message),
     ("Zufallszahlen defaults", zufallszahlen_defaults_mark_six_numbers_after_a_second),
     ("Abbrechen stops a running search",
      abbrechen_stops_a_search_that_cannot_end),

@@ -10,10 +10,14 @@
 
 namespace zp {
 
-void DeterminationWindow::MarkRow(const DeterminedRow& determined) {
+bool DeterminationWindow::MarkRow(const DeterminedRow& determined) {
   ShowPending();
   SetMarkedRow(state(), determined.row);
   app().number_window().EvaluateMarkedRow();
+  if (determined.refusal.empty())
+    return true;
+  Message(determined.refusal, kNoRowTitle);
+  return false;
 }
 
 void DeterminationWindow::SetProgressLabel(finalcut::FLabel& label) {
@@ -35,10 +39,11 @@ void DeterminationWindow::onKeyPress(finalcut::FKeyEvent* ev) {
 }
 
 bool DeterminationWindow::RunSeries(
-    int count, const std::function<void(EngineHost&)>& determine) {
+    int count, const std::function<bool(EngineHost&)>& determine) {
   return RunEngine([this, count, &determine](EngineHost& host) {
-    RunDeterminationSeries(state(), host, count,
-                           [&host, &determine](int) { determine(host); });
+    RunDeterminationSeries(state(), host, count, [&host, &determine](int) {
+      return determine(host);
+    });
   });
 }
 

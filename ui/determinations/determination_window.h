@@ -29,12 +29,13 @@ class DeterminationWindow : public EngineWindow {
 
  protected:
   // Runs count determinations (RunDeterminationSeries) with this window as
-  // the host; determine builds one row. True when the series ran to its
-  // end.
-  bool RunSeries(int count, const std::function<void(EngineHost&)>& determine);
+  // the host; determine builds one row and returns false when none could
+  // be built. True when the series ran to its end.
+  bool RunSeries(int count, const std::function<bool(EngineHost&)>& determine);
   // Marks the row and runs the evaluation refresh; what is pending is drawn
-  // first, so the refresh's help line stands last.
-  void MarkRow(const DeterminedRow& determined);
+  // first, so the refresh's help line stands last. A row the engine could
+  // not build shows its refusal instead; then false.
+  bool MarkRow(const DeterminedRow& determined);
   void SetProgressLabel(finalcut::FLabel& label);
   // What Enter in a box starts.
   void SetStartHandler(std::function<void()> start) {

@@ -121,13 +121,14 @@ void fErGewinn::RaiseBoundOf(int code) {
   ReadBounds();
 }
 
-void fErGewinn::DetermineOne(EngineHost& host) {
+bool fErGewinn::DetermineOne(EngineHost& host) {
   const AppState& state = this->state();
   const int size =
       CorrectedBoxValue(tAnzahl[1], kLowestSize, state.NumberRangeMax);
   std::mt19937& generator = ProgramRandom();
   SeedFromClock(generator);
-  MarkRow(FindRowWithHitDistribution(state, generator, size, bounds_, host));
+  return MarkRow(
+      FindRowWithHitDistribution(state, generator, size, bounds_, host));
 }
 
 void fErGewinn::cb_bSuchenClicked() {
@@ -139,7 +140,7 @@ void fErGewinn::cb_bSuchenClicked() {
     RaiseBoundOf(code);
   }
   const int count = DeterminationCount(tAnzahl[0].Value(0));
-  RunSeries(count, [this](EngineHost& host) { DetermineOne(host); });
+  RunSeries(count, [this](EngineHost& host) { return DetermineOne(host); });
 }
 
 void WinningNumbersCommand(CommandId id, ZpApp& app) {

@@ -34,7 +34,7 @@ class fErGewinn final : public DeterminationWindow {
   void ReadBounds();
   void RaiseBoundOf(int code);
   void cb_bSuchenClicked();
-  void DetermineOne(EngineHost& host);
+  bool DetermineOne(EngineHost& host);
 
   HitBounds bounds_ = DefaultHitBounds();
 

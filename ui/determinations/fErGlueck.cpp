@@ -115,7 +115,7 @@ void fErGlueck::UpdateMarkedOption() {
   rVerwende.redraw();
 }
 
-void fErGlueck::DetermineOne(EngineHost& host) {
+bool fErGlueck::DetermineOne(EngineHost& host) {
   const AppState& state = this->state();
   const int size =
       CorrectedBoxValue(tEingabe[1], kLowestSize, state.NumberRangeMax);
@@ -126,13 +126,15 @@ void fErGlueck::DetermineOne(EngineHost& host) {
   SeedFromClock(generator);
   const auto determine =
       mode_ == LuckMode::kLucky ? DetermineLuckyRow : DetermineUnluckyRow;
-  MarkRow(determine(state, generator, size, start, considered_, host));
+  const bool marked =
+      MarkRow(determine(state, generator, size, start, considered_, host));
   ShowCaption(Caption());
+  return marked;
 }
 
 void fErGlueck::cb_bStartClicked() {
   const int count = DeterminationCount(tEingabe[0].Value(0));
-  RunSeries(count, [this](EngineHost& host) { DetermineOne(host); });
+  RunSeries(count, [this](EngineHost& host) { return DetermineOne(host); });
   if (state().MarkedCount > 0)
     oVerwende[1].setEnable();
   rVerwende.redraw();

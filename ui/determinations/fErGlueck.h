@@ -34,7 +34,7 @@ class fErGlueck final : public DeterminationWindow {
   void InitCallbacks();
   void UpdateMarkedOption();
   void cb_bStartClicked();
-  void DetermineOne(EngineHost& host);
+  bool DetermineOne(EngineHost& host);
   const char* Caption() const;
 
   LuckMode mode_;

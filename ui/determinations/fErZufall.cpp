@@ -71,7 +71,7 @@ void fErZufall::onTimer(finalcut::FTimerEvent* ev) {
 }
 
 // The timer's step stops the engine after its row; the run goes on.
-void fErZufall::DetermineOne(EngineHost& host, int size) {
+bool fErZufall::DetermineOne(EngineHost& host, int size) {
   ZpApp& app = this->app();
   app.SetEvaluationActive(kEvaluationRunning);
   std::mt19937& generator = ProgramRandom();
@@ -82,8 +82,7 @@ void fErZufall::DetermineOne(EngineHost& host, int size) {
   timer_id_ = 0;
   if (app.EvaluationActive() == kEvaluationTimerStep)
     app.SetEvaluationActive(kEvaluationRunning);
-  if (shuffled)
-    MarkRow(*shuffled);
+  return !shuffled || MarkRow(*shuffled);
 }
 
 void fErZufall::cb_bStartenClicked() {
@@ -93,8 +92,9 @@ void fErZufall::cb_bStartenClicked() {
   const int size = tEingabe[1].Value(0);
   SetBoxText(tEingabe[0], FormatNumber2(typed_count));
   SetBoxText(tEingabe[1], FormatNumber2(size));
-  RunSeries(DeterminationCount(typed_count),
-            [this, size](EngineHost& host) { DetermineOne(host, size); });
+  RunSeries(DeterminationCount(typed_count), [this, size](EngineHost& host) {
+    return DetermineOne(host, size);
+  });
 }
 
 void RandomNumbersCommand(CommandId id, ZpApp& app) {

@@ -27,7 +27,7 @@ class fErZufall final : public DeterminationWindow {
   void InitLayout();
   void InitCallbacks();
   void cb_bStartenClicked();
-  void DetermineOne(EngineHost& host, int size);
+  bool DetermineOne(EngineHost& host, int size);
 
   int timer_id_ = 0;
 

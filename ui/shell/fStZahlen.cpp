@@ -68,7 +68,7 @@ void StatusLineHost::ShowNow() {
 }
 
 fStZahlen::fStZahlen(AppState& state, ZpApp& app, finalcut::FWidget* parent)
-    : FWindow{parent}, state_{state}, app_{app} {
+    : AlwaysOpenWindow{parent}, state_{state}, app_{app} {
   InitLayout();
   InitCallbacks();
 }
@@ -333,24 +333,6 @@ void fStZahlen::onTimer(finalcut::FTimerEvent* ev) {
   key_buffer_.clear();
   StopKeyTimer();
   RestoreHelpLine();
-}
-
-// A plain window never registers itself as the previous window, so after
-// the menu bar had the focus the shortcuts would stay dead.
-void fStZahlen::onWindowInactive(finalcut::FEvent*) {
-  FWindow::setPreviousWindow(this);
-}
-
-void fStZahlen::onWindowActive(finalcut::FEvent*) {
-  if (getFocusWidget())
-    return;
-  auto* focus = getWindowFocusWidget();
-  if (focus && focus->isShown()) {
-    focus->setFocus();
-    focus->redraw();
-  } else {
-    bKombiNr.setFocus();
-  }
 }
 
 }  // namespace zp

@@ -12,6 +12,7 @@
 #include "core/engine_host.h"
 #include "ui/shell/number_field.h"
 #include "ui/shell/result_panels.h"
+#include "ui/widgets/always_open_window.h"
 #include "ui/widgets/click_label.h"
 #include "ui/widgets/hit_count_panel.h"
 
@@ -40,7 +41,7 @@ class StatusLineHost final : public EngineHost {
 // The always-open number-field window below the menu bar: title line,
 // number field, hit counts, the lower panels, four buttons, the progress
 // line and the help line.
-class fStZahlen final : public finalcut::FWindow {
+class fStZahlen final : public AlwaysOpenWindow {
  public:
   static constexpr int kLowerPanelLeft = 34;  // 1-based window columns
   static constexpr int kLowerPanelTop = 8;
@@ -97,8 +98,9 @@ class fStZahlen final : public finalcut::FWindow {
 
   void onKeyPress(finalcut::FKeyEvent* ev) override;
   void onTimer(finalcut::FTimerEvent* ev) override;
-  void onWindowActive(finalcut::FEvent* ev) override;
-  void onWindowInactive(finalcut::FEvent* ev) override;
+
+ protected:
+  finalcut::FWidget& DefaultFocus() override { return bKombiNr; }
 
  private:
   void InitLayout();

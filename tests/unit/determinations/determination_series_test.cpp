@@ -41,7 +41,7 @@ struct SeriesRun {
 
   SeriesRun() { ClearClipboard(state); }
   void Run(int count, long long (*memory)() = PlentyOfMemory,
-           int abort_at = 0) {
+           int abort_at = 0, int refuse_at = 0) {
     RunDeterminationSeries(
         state, host, count,
         [&](int i) {
@@ -50,6 +50,7 @@ struct SeriesRun {
           test::MarkRow(state, {i});
           if (i == abort_at)
             host.Stop();
+          return i != refuse_at;
         },
         memory);
   }
@@ -82,15 +83,18 @@ TEST(RunDeterminationSeriesTest, OneDeterminationLeavesTheClipboard) {
   EXPECT_EQ(run.host.help_lines, Lines{" 1. Auswertung läuft"});
 }
 
-TEST(RunDeterminationSeriesTest, AbortEndsTheSeriesWithoutAppendingTheRow) {
-  SeriesRun run;
-  run.Run(5, PlentyOfMemory, 2);
-  EXPECT_EQ(run.determined, (std::vector<int>{1, 2}));
+TEST(RunDeterminationSeriesTest, AbortOrRefusalEndsTheSeriesWithoutTheRow) {
   AppState first;
   test::MarkRow(first, {1});
   ClearClipboard(first);
   const std::string expected = first.ClipboardText + HitAnalysisBlock(first);
-  EXPECT_EQ(run.state.ClipboardText, expected);
+  for (const bool refused : {false, true}) {
+    SCOPED_TRACE(refused);
+    SeriesRun run;
+    run.Run(5, PlentyOfMemory, refused ? 0 : 2, refused ? 2 : 0);
+    EXPECT_EQ(run.determined, (std::vector<int>{1, 2}));
+    EXPECT_EQ(run.state.ClipboardText, expected);
+  }
 }
 
 TEST(RunDeterminationSeriesTest, RefusedAppendShowsTheMessageAndStops) {

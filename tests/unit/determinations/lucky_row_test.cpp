@@ -156,6 +156,56 @@ TEST(DetermineRowTest, StartTripleMeetsTheTripleCountOfItsMode) {
   }
 }
 
+// Draws that leave no three numbers with the count the random start needs
+// end the determination with a refusal instead of drawing forever: every
+// triple of 1..7 drawn (the seven six-sets of the range 1..7), and 1000
+// equal draws (every triple drawn 0 or 1000 times, never 3).
+TEST(DetermineRowTest, MissingStartTripleEndsWithARefusal) {
+  struct Case {
+    bool lucky;
+    int range;
+    std::vector<Row> draws;
+    const char* refusal;
+  };
+  std::vector<Row> sevens;
+  for (int left_out = 1; left_out <= 7; ++left_out) {
+    Row six{};
+    int* next = six.data();
+    for (int n = 1; n <= 7; ++n) {
+      if (n != left_out)
+        *next++ = n;
+    }
+    sevens.push_back(six);
+  }
+  const Case kCases[] = {
+      {false, 7, sevens,
+       "Im Auswertungsbereich wurde jede Dreierkombination schon gezogen."},
+      {true, 49, std::vector<Row>(1000, Row{4, 8, 15, 16, 23, 42}),
+       "Im Auswertungsbereich wurde keine Dreierkombination genau 3 mal "
+       "gezogen."}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.refusal);
+    AppState state;
+    state.NumberRangeMax = c.range;
+    for (std::size_t k = 0; k < c.draws.size(); ++k) {
+      StoreDraw(state, static_cast<int>(k % 52) + 1,
+                60 + static_cast<int>(k / 52), c.draws[k], kNoZusatzzahl,
+                static_cast<int>(k) * kWordsPerDraw);
+    }
+    test::RecordingHost host;
+    test::AbortAtPump(host, 100'000);  // fails instead of hanging
+    std::mt19937 generator{3};
+    const auto determine = c.lucky ? DetermineLuckyRow : DetermineUnluckyRow;
+    const DeterminedRow determined =
+        determine(state, generator, 6, RowStart::kRandomTriple,
+                  kAllClassesConsidered, host);
+    EXPECT_FALSE(host.stopped);
+    EXPECT_FALSE(determined.completed);
+    EXPECT_EQ(determined.refusal, c.refusal);
+    EXPECT_EQ(determined.row, NumberMask{});
+  }
+}
+
 TEST(DetermineRowTest, FixedSeedGivesTheSameRow) {
   std::vector<int> rows[2];
   for (std::vector<int>& row : rows) {
