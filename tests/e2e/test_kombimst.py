@@ -236,7 +236,11 @@ def check_proves_a_saved_file():
 
 
 def every_window_then_a_clean_end():
-    with start("kombimst-windows", wrapped=True) as z:
+    """Every window once, then back to ZAHLENPILOT, which ends the chain
+    with status 0."""
+    files = {"LOTTO.ZP6": lotto_path(ROOT),
+             "REIHEN.ASC": b"3,8,11,19,24,25\r\n31,40,44,49,3,8\r\n"}
+    with start("kombimst-windows", files=files, wrapped=True) as z:
         ks.ready(z)
         z.keys("F1")
         z.wait_for("Hilfe: KOMBIMEISTER")
@@ -270,12 +274,22 @@ def every_window_then_a_clean_end():
         z.wait_for("Datei nicht gefunden")
         z.keys("Enter")
         z.wait_gone("Datei nicht gefunden")
-        z.keys("M-d")
-        z.wait_for("KOMBIMEISTER beenden")
-        z.keys("e")
-        z.wait_for("Programm wirklich beenden?")
+        ks.open_dialog(z, "M-p")
+        ks.confirm_dialog(z)
+        z.wait_for("Dateiname:")
+        z.type("REIHEN.ASC")
         z.keys("Enter")
-        expect_equal(exit_status(z), 0, "exit status")
+        z.wait_for("System prüfen: REIHEN.ASC")
+        z.wait_for("Reihen: 2", timeout=20)
+        z.keys("M-b")
+        z.wait_gone("System prüfen: REIHEN.ASC")
+        z.keys("M-d")
+        z.wait_for("Zurück zu ZAHLENPILOT")
+        z.keys("z")
+        with_file(z, "LOTTO.ZP6")
+        datei_menu(z, "exit", "Programm wirklich beenden?")
+        z.keys("Enter")
+        expect_equal(exit_status(z), 0, "exit status of the chain")
 
 
 def back_without_zpstart_just_ends():
