@@ -61,21 +61,25 @@ void BM_RangeDrawsPerRow(benchmark::State& bench) {
 }
 BENCHMARK(BM_RangeDrawsPerRow)->Unit(benchmark::kMicrosecond);
 
+// The rows against the history with the subset counts, in the blocks and
+// on the threads of the evaluation.
+HitTotals ScoreInBlocks(const std::vector<PackedMask>& rows) {
+  SystemScorer scorer(ShippedHistory(), static_cast<std::int64_t>(rows.size()));
+  const std::size_t block = scorer.BlockRows();
+  for (std::size_t begin = 0; begin < rows.size(); begin += block) {
+    const std::size_t end = std::min(rows.size(), begin + block);
+    scorer.Score({rows.begin() + static_cast<long>(begin),
+                  rows.begin() + static_cast<long>(end)});
+  }
+  return scorer.Totals();
+}
+
 // The full system against the history with the subset counts, in the
 // blocks and on the threads of the evaluation (the rows already in memory).
 void BM_FullSystemBySubsets(benchmark::State& bench) {
   const std::vector<PackedMask>& rows = FullSystem();
-  for (auto _ : bench) {
-    SystemScorer scorer(ShippedHistory(),
-                        static_cast<std::int64_t>(rows.size()));
-    const std::size_t block = scorer.BlockRows();
-    for (std::size_t begin = 0; begin < rows.size(); begin += block) {
-      const std::size_t end = std::min(rows.size(), begin + block);
-      scorer.Score({rows.begin() + static_cast<long>(begin),
-                    rows.begin() + static_cast<long>(end)});
-    }
-    benchmark::DoNotOptimize(scorer.Totals());
-  }
+  for (auto _ : bench)
+    benchmark::DoNotOptimize(ScoreInBlocks(rows));
   bench.SetItemsProcessed(bench.iterations() *
                           static_cast<std::int64_t>(rows.size()));
 }
@@ -123,17 +127,8 @@ void BM_SystemOrders(benchmark::State& bench) {
   }();
   const std::vector<PackedMask>& rows =
       systems[static_cast<std::size_t>(bench.range(0))];
-  for (auto _ : bench) {
-    SystemScorer scorer(ShippedHistory(),
-                        static_cast<std::int64_t>(rows.size()));
-    const std::size_t block = scorer.BlockRows();
-    for (std::size_t begin = 0; begin < rows.size(); begin += block) {
-      const std::size_t end = std::min(rows.size(), begin + block);
-      scorer.Score({rows.begin() + static_cast<long>(begin),
-                    rows.begin() + static_cast<long>(end)});
-    }
-    benchmark::DoNotOptimize(scorer.Totals());
-  }
+  for (auto _ : bench)
+    benchmark::DoNotOptimize(ScoreInBlocks(rows));
   bench.SetItemsProcessed(bench.iterations() *
                           static_cast<std::int64_t>(rows.size()));
 }

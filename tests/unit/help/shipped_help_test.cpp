@@ -1,6 +1,6 @@
 // The help file that ships beside the program.
-#include <fstream>
-#include <iterator>
+#include "tests/unit/support/shipped_help.h"
+
 #include <set>
 #include <string>
 #include <vector>
@@ -13,27 +13,9 @@
 namespace zp {
 namespace {
 
-std::string ReadSourceFile(const std::string& name) {
-  std::string path = ZP_SOURCE_DIR;
-  path += '/';
-  path += name;
-  std::ifstream in(path, std::ios::binary);
-  EXPECT_TRUE(in) << name;
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-const HelpFile& ShippedHelp() {
-  static const HelpFile file =
-      HelpFile::Parse(ReadSourceFile("help/ZPDOS.HLP"));
-  return file;
-}
-
-std::vector<std::string> LinkTitles(const HelpTopicEntry& topic) {
-  std::vector<std::string> titles;
-  for (const HelpLink& link : FindHelpLinks(ShippedHelp().TextOf(topic)))
-    titles.push_back(link.title);
-  return titles;
-}
+using test::LinkTitles;
+using test::ReadSourceFile;
+using test::ShippedHelp;
 
 TEST(ShippedHelpTest, FileIsBuiltFromItsSource) {
   const std::string source = ReadSourceFile("help/zpdos_help.txt");

@@ -1,6 +1,4 @@
 // The menu against the help file that ships beside the program.
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -8,26 +6,15 @@
 #include <gtest/gtest.h>
 
 #include "help/help_file.h"
+#include "tests/unit/support/shipped_help.h"
 #include "ui/kombimst/kombimst_commands.h"
 #include "ui/shell/menu_tree.h"
 
 namespace zp {
 namespace {
 
-std::string ReadSourceFile(const std::string& name) {
-  std::string path = ZP_SOURCE_DIR;
-  path += '/';
-  path += name;
-  std::ifstream in(path, std::ios::binary);
-  EXPECT_TRUE(in) << name;
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-const HelpFile& ShippedHelp() {
-  static const HelpFile file =
-      HelpFile::Parse(ReadSourceFile("help/ZPDOS.HLP"));
-  return file;
-}
+using test::LinkTitles;
+using test::ShippedHelp;
 
 // The title F1 asks for inside a command: its caption without "&".
 std::string CommandTitle(const MenuLine& line) {
@@ -36,13 +23,6 @@ std::string CommandTitle(const MenuLine& line) {
   if (amp != std::string::npos)
     title.erase(amp, 1);
   return title;
-}
-
-std::vector<std::string> LinkTitles(const HelpTopicEntry& topic) {
-  std::vector<std::string> titles;
-  for (const HelpLink& link : FindHelpLinks(ShippedHelp().TextOf(topic)))
-    titles.push_back(link.title);
-  return titles;
 }
 
 TEST(MenuHelpTest, EveryMenuCommandHasATopicLinkedFromTheContents) {
