@@ -23,8 +23,8 @@
 #include "systems/kombimst_cli.h"
 #include "ui/kombimst/fKombiMDI.h"
 #include "ui/kombimst/kombimst_commands.h"
-#include "ui/shell/program_end.h"
 #include "ui/shell/window_colours.h"
+#include "ui/shell/window_program.h"
 #include "ui/shell/zp_app.h"
 
 namespace {
@@ -80,19 +80,7 @@ int RunCommandLine(int argc, char** argv) {
   return status;
 }
 
-struct WindowsEnd {
-  int status = 0;
-  std::string follow_up;  // the program to hand over to, if any
-};
-
-// The windows; the application object is gone when it returns.
-WindowsEnd RunWindows(char* argv[]) {
-  const int one = 1;
-  finalcut::FStartOptions::getInstance().color_change = false;
-  zp::ZpApp app{one, argv};
-  app.initTerminal();
-  // After the toolkit's own handlers, which would abort the program.
-  zp::CatchTerminationSignals();
+void ShowMainWindow(zp::ZpApp& app) {
   zp::ApplyThemeColours(app.window_colours());
   app.state().HelpTopic = zp::kKombimeisterHelpTopic;
   auto owned = std::make_unique<zp::fKombiMDI>(app.state(), app, &app);
@@ -102,9 +90,6 @@ WindowsEnd RunWindows(char* argv[]) {
                           false);
   finalcut::FWidget::setMainWidget(&main_window);
   main_window.show();
-  app.CheckTerminalSize();
-  const int status = app.exec();
-  return {status, app.follow_up()};
 }
 
 }  // namespace
@@ -117,12 +102,5 @@ int main(int argc, char* argv[]) {
     std::cerr << zp::KombimstUsage();
     return zp::kExitUsage;
   }
-  zp::UseUtf8Locale();
-  zp::IgnoreFileSizeSignal();
-  const WindowsEnd end = RunWindows(argv);
-  if (const int signal_number = zp::TerminationSignal())
-    return zp::ExitStatusOfSignal(signal_number);
-  // The terminal is restored: the program that follows gets it as it was.
-  const int follow_up_status = zp::RunFollowUpProgram(end.follow_up);
-  return follow_up_status != 0 ? follow_up_status : end.status;
+  return zp::RunWindowProgram(argv, ShowMainWindow);
 }
