@@ -1,16 +1,20 @@
 """Every window of the program opened once, then the program ends through
 "ZAHLENPILOT &beenden..." (hand-over to ZPWERK) or through the start of
 KOMBIMEISTER: whatever was opened, the program ends cleanly (exit status 0)
-and the follow-up program runs. On the sanitizer build this also catches
-faults that show only when the windows are destroyed.
+and the follow-up program runs. KOMBIMEISTER itself, started from
+ZAHLENPILOT, opens each of its windows once and hands back through zpstart
+to ZAHLENPILOT, which ends the chain with status 0. On the sanitizer build
+this also catches faults that show only when the windows are destroyed.
 
-A new window joins by one row of WINDOWS: how it opens, a text only that
-window shows, and the keys that close it.
+A new window of ZAHLENPILOT joins by one row of WINDOWS: how it opens, a
+text only that window shows, and the keys that close it; a new window of
+KOMBIMEISTER joins open_every_kombimeister_window.
 """
 
 import os
 
 from driver import args, expect_equal, run_cases
+import kombimst_steps as ks
 from file_steps import (exit_status, read, start, status_wrapper, stub_program,
                         weekly_draws)
 from steps import (lottery_file, mark, marked_numbers, with_empty_store,
@@ -204,6 +208,74 @@ def new_file_then_exit():
         ends_and_starts(z, "ZPWERK.EXE", "b", "Programm wirklich beenden?")
 
 
+def help_of(z, topic):
+    z.keys("F1")
+    z.wait_for("Hilfe: " + topic)
+    z.keys("Escape")
+    z.wait_gone("Hilfe: " + topic)
+
+
+def check_file(z, name):
+    """"System prüfen" of a file, for the numbers picked."""
+    ks.open_dialog(z, "M-p")
+    z.wait_for("System prüfen")
+    ks.confirm_dialog(z)
+    z.wait_for("Dateiname:")
+    z.type(name)
+    z.keys("Enter")
+
+
+def open_every_kombimeister_window(z):
+    ks.ready(z)
+    help_of(z, "KOMBIMEISTER")
+    ks.type_numbers(z, [3, 8, 11, 19, 24, 25, 31, 40, 44, 49])
+    ks.open_dialog(z)
+    help_of(z, "System bilden")
+    ks.fill_dialog(z, hits=3, drawn=3, keys=[])
+    ks.confirm_dialog(z)
+    z.wait_for("Garantie geprüft: alle 120 Dreiergruppen", timeout=30)
+    for key, shown, gone in [("M-d", "Druckausgabe", "Druckausgabe"),
+                             ("M-k", "Speichern als KM3", "Dateiname:")]:
+        z.keys(key)
+        z.wait_for(shown)
+        z.keys("Escape")
+        z.wait_gone(gone)
+    z.keys("M-b")
+    z.wait_gone("Garantie geprüft")
+    check_file(z, "FEHLT.ASC")
+    z.wait_for("Datei nicht gefunden")
+    z.keys("Enter")
+    z.wait_gone("Datei nicht gefunden")
+    check_file(z, "REIHEN.ASC")
+    z.wait_for("System prüfen: REIHEN.ASC")
+    z.wait_for("Reihen: 2", timeout=20)
+    z.keys("M-b")
+    z.wait_gone("System prüfen: REIHEN.ASC")
+
+
+def kombimeister_windows_then_back():
+    kombimst, zpstart = ks.programs(BINARY)
+    files = {"kombimst": kombimst, "zpstart": zpstart,
+             "LOTTO.ZP6": lottery_file(49, weekly_draws(3)),
+             "ZPDOS.HLP": os.path.join(ROOT, "help", "ZPDOS.HLP"),
+             "REIHEN.ASC": b"3,8,11,19,24,25\r\n31,40,44,49,3,8\r\n"}
+    with start(PROGRAM, files) as z:
+        with_file(z, "LOTTO.ZP6")
+        menu(*DATEI, "k")(z)
+        z.wait_for("Bereit zum Starten von KOMBIMEISTER?")
+        z.keys("Enter")
+        open_every_kombimeister_window(z)
+        z.keys("M-d")
+        z.wait_for("Zurück zu ZAHLENPILOT")
+        z.keys("z")
+        # zpstart starts ZAHLENPILOT again in the same terminal.
+        with_file(z, "LOTTO.ZP6")
+        menu(*DATEI, "b")(z)
+        z.wait_for("Programm wirklich beenden?")
+        z.keys("Enter")
+        expect_equal(exit_status(z), 0, "exit status of the chain")
+
+
 run_cases([
     ("every window, then exit to ZPWERK",
      lambda: end_through("ZPWERK.EXE", "b", "Programm wirklich beenden?")),
@@ -211,4 +283,5 @@ run_cases([
     ("every window, then KOMBIMEISTER",
      lambda: end_through("KOMBIMST.EXE", "k",
                          "Bereit zum Starten von KOMBIMEISTER?")),
+    ("every window of KOMBIMEISTER, then back", kombimeister_windows_then_back),
 ])

@@ -4,8 +4,8 @@ over through zpstart to zpdos, whose "Datei auswerten..." gives for the
 KM3 file the totals of the same rows scored here against every draw;
 bad input refused with its German message and nothing built; the large
 Vollsystem asked about; "&Abbrechen" keeping the best proven system;
-"System prüfen" proving a saved file; every window opened once and the
-program ended with status 0; without zpstart the program just ends."""
+"System prüfen" proving a saved file; without zpstart the program just
+ends. Every window of it is opened by the every-window scenario."""
 
 import itertools
 import os
@@ -235,63 +235,6 @@ def check_proves_a_saved_file():
             z.wait_gone("System prüfen: ZEHN.ASC")
 
 
-def every_window_then_a_clean_end():
-    """Every window once, then back to ZAHLENPILOT, which ends the chain
-    with status 0."""
-    files = {"LOTTO.ZP6": lotto_path(ROOT),
-             "REIHEN.ASC": b"3,8,11,19,24,25\r\n31,40,44,49,3,8\r\n"}
-    with start("kombimst-windows", files=files, wrapped=True) as z:
-        ks.ready(z)
-        z.keys("F1")
-        z.wait_for("Hilfe: KOMBIMEISTER")
-        z.keys("Escape")
-        z.wait_gone("Hilfe: KOMBIMEISTER")
-        ks.type_numbers(z, TEN)
-        ks.open_dialog(z)
-        z.keys("F1")
-        z.wait_for("Hilfe: System bilden")
-        z.keys("Escape")
-        z.wait_gone("Hilfe: System bilden")
-        ks.fill_dialog(z, hits=3, drawn=3, keys=[])
-        ks.confirm_dialog(z)
-        z.wait_for("Garantie geprüft: alle 120 Dreiergruppen", timeout=30)
-        z.keys("M-d")
-        z.wait_for("Druckausgabe")
-        z.keys("Escape")
-        z.wait_gone("Druckausgabe")
-        z.keys("M-k")
-        z.wait_for("Speichern als KM3")
-        z.keys("Escape")
-        z.wait_gone("Dateiname:")
-        z.keys("M-b")
-        z.wait_gone("Garantie geprüft")
-        ks.open_dialog(z, "M-p")
-        z.wait_for("System prüfen")
-        ks.confirm_dialog(z)
-        z.wait_for("Dateiname:")
-        z.type("FEHLT.ASC")
-        z.keys("Enter")
-        z.wait_for("Datei nicht gefunden")
-        z.keys("Enter")
-        z.wait_gone("Datei nicht gefunden")
-        ks.open_dialog(z, "M-p")
-        ks.confirm_dialog(z)
-        z.wait_for("Dateiname:")
-        z.type("REIHEN.ASC")
-        z.keys("Enter")
-        z.wait_for("System prüfen: REIHEN.ASC")
-        z.wait_for("Reihen: 2", timeout=20)
-        z.keys("M-b")
-        z.wait_gone("System prüfen: REIHEN.ASC")
-        z.keys("M-d")
-        z.wait_for("Zurück zu ZAHLENPILOT")
-        z.keys("z")
-        with_file(z, "LOTTO.ZP6")
-        datei_menu(z, "exit", "Programm wirklich beenden?")
-        z.keys("Enter")
-        expect_equal(exit_status(z), 0, "exit status of the chain")
-
-
 def back_without_zpstart_just_ends():
     with start("kombimst-back", wrapped=True) as z:
         ks.ready(z)
@@ -311,6 +254,5 @@ run_cases([
     ("large Vollsystem asks first", large_vollsystem_asks_first),
     ("abort keeps the best proven system", abort_keeps_the_best_proven_system),
     ("System prüfen proves a saved file", check_proves_a_saved_file),
-    ("every window, then a clean end", every_window_then_a_clean_end),
     ("back without zpstart just ends", back_without_zpstart_just_ends),
 ])
