@@ -3,8 +3,9 @@
 # warnings-as-errors build with the unit tests, the checks of the
 # repository and the end-to-end tests (the Debian package and lintian among
 # them), then the same tests on an ASan/UBSan build, the engines that run on
-# several threads under ThreadSanitizer, then the fuzzers. It installs the packages the tests need (lintian, pandas)
-# beside those of the build, and changes nothing else on the system.
+# several threads under ThreadSanitizer, then the fuzzers. It installs the
+# packages the tests need (lintian, pandas) beside those of the build, and
+# changes nothing else on the system.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash cmake/install_deps.sh --test
