@@ -39,13 +39,20 @@ def shown_in_print_dialog(name, seen):
         r"\) Datei: +%s(?= |│|$)" % re.escape(name), seen, re.M) is not None
 
 
+def lottery_file_of(name):
+    """A lottery file, or the lock file a save makes beside it (".NAME.zplock",
+    empty, left there for the next writer)."""
+    return (name.upper().endswith(".ZP6") or
+            re.fullmatch(r"\..+\.ZP6\.zplock", name, re.I) is not None)
+
+
 # What may change a file, by its name and the screens just before.
 ALLOWED = [
     lambda name, seen: (name.upper() == "ZPFARBEN.INI" and
                         "Farbeinstellung" in seen),
     lambda name, seen: name.upper().endswith(".PRN") and "Druckausgabe" in seen,
     shown_in_print_dialog,  # a print file of any name the user typed
-    lambda name, seen: name.upper().endswith(".ZP6") and any(
+    lambda name, seen: lottery_file_of(name) and any(
         t in seen for t in ("Datei speichern", "Jetzt speichern?",
                             "Datei &speichern")),
 ]
