@@ -17,7 +17,8 @@ constexpr int kSubsetMinDraws = 64;
 constexpr std::int64_t kSubsetMinPairs = std::int64_t{1} << 23;
 // A block of the subset scoring: 1 MiB of KM3 records, a few milliseconds.
 constexpr std::size_t kSubsetBlockRows = std::size_t{1} << 17;
-// Row-draw pairs of one block scored row by row.
+// Row-draw pairs of one block scored row by row: a few milliseconds, so a
+// stop or a signal waits for little work in flight.
 constexpr std::int64_t kPerRowBlockPairs = std::int64_t{1} << 22;
 // A thread gets at least this many rows of a block.
 constexpr std::size_t kMinRowsPerThread = 256;
